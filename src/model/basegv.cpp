@@ -1,0 +1,243 @@
+#include "basegv.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+const std::array<int32_t, 9> DirColonne = {0, 0, 1, 1, 1, 0, -1, -1, -1};
+const std::array<int32_t, 9> DirLigne = {0, -1, -1, 0, 1, 1, 1, 0, -1};
+const std::array<uint8_t, 9> DirOpposee = {0, 5, 6, 7, 8, 1, 2, 3, 4};
+
+void TGorvane::NouveauCoup()
+{
+    Coup = static_cast<uint8_t>(Coup + 1);
+    if (Coup > CoupMax)
+        CoupMax = Coup;
+    Plateaux[Coup] = Plateaux[Coup - 1];
+}
+
+uint8_t TGorvane::JoueurCourant() const
+{
+    return static_cast<uint8_t>(2 - Coup % 2);
+}
+
+bool TGorvane::CaseValide(int32_t colonne, int32_t ligne)
+{
+    return colonne >= 1 && colonne <= NbColonnes && ligne >= 1 && ligne <= NbLignes;
+}
+
+uint8_t TGorvane::Alignement(uint8_t colonne, uint8_t ligne)
+{
+    const TPlateau &plateau = Plateaux[Coup];
+    const uint8_t v = plateau[colonne][ligne];
+    // Length of the run of v from the start cell in direction d, start cell excluded;
+    // the run goes on to the edge or to the first other value, never cut at four.
+    auto longueur = [&](int d) {
+        int32_t n = 0;
+        for (;;) {
+            const int32_t c = colonne + (n + 1) * DirColonne[d];
+            const int32_t r = ligne + (n + 1) * DirLigne[d];
+            if (!CaseValide(c, r) || plateau[c][r] != v)
+                return n;
+            ++n;
+        }
+    };
+    Direction = 0;
+    NbArriere = 0;
+    NbAvant = 0;
+    while (Direction != 4 && NbArriere + NbAvant + 1 < 4) {
+        ++Direction;
+        NbArriere = 0;
+        NbAvant = 0;
+        NbAvant = longueur(Direction);
+        NbArriere = longueur(DirOpposee[Direction]);
+    }
+    if (NbArriere + NbAvant + 1 >= 4) {
+        Gagnant = v;
+        return Direction;
+    }
+    return 0;
+}
+
+// ---- Saved-game file -------------------------------------------------------------------
+
+namespace {
+
+constexpr uint8_t ValeurMax = 2;  // largest cell value and winner
+
+class Lecteur {
+public:
+    Lecteur(const uint8_t *octets, std::size_t taille) : octets_(octets), reste_(taille) {}
+
+    // Each read fails, and leaves its field alone, once the bytes run out.
+    bool lire(uint8_t &valeur)
+    {
+        if (reste_ < 1)
+            return false;
+        valeur = *octets_++;
+        --reste_;
+        return true;
+    }
+    bool lire(int32_t &valeur)
+    {
+        if (reste_ < 4)
+            return false;
+        const uint32_t u = static_cast<uint32_t>(octets_[0]) | static_cast<uint32_t>(octets_[1]) << 8 |
+                           static_cast<uint32_t>(octets_[2]) << 16 | static_cast<uint32_t>(octets_[3]) << 24;
+        valeur = static_cast<int32_t>(u);
+        octets_ += 4;
+        reste_ -= 4;
+        return true;
+    }
+
+private:
+    const uint8_t *octets_;
+    std::size_t reste_;
+};
+
+class Ecrivain {
+public:
+    explicit Ecrivain(std::array<uint8_t, TailleFichierPartie> &octets) : octets_(octets) {}
+    void ecrire(uint8_t valeur) { octets_[pos_++] = valeur; }
+    void ecrire(int32_t valeur)
+    {
+        const auto u = static_cast<uint32_t>(valeur);
+        for (int i = 0; i < 4; ++i)
+            octets_[pos_++] = static_cast<uint8_t>(u >> (8 * i));
+    }
+
+private:
+    std::array<uint8_t, TailleFichierPartie> &octets_;
+    std::size_t pos_ = 0;
+};
+
+// Closes a file descriptor whatever happens.
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    Descripteur(const Descripteur &) = delete;
+    Descripteur &operator=(const Descripteur &) = delete;
+    ~Descripteur() { fermer(); }
+    int get() const { return fd_; }
+    bool fermer()
+    {
+        if (fd_ < 0)
+            return true;
+        const bool ok = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+private:
+    int fd_;
+};
+
+bool ecrireTout(int fd, const uint8_t *octets, std::size_t taille)
+{
+    while (taille > 0) {
+        const ssize_t n = ::write(fd, octets, taille);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        octets += n;
+        taille -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Creates a new file beside nomFichier, with the permissions a new file gets from the umask.
+int creerTemporaire(const std::string &nomFichier, std::string &nomTemporaire)
+{
+    for (int essai = 0; essai < 100; ++essai) {
+        nomTemporaire = nomFichier + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(essai);
+        const int fd = ::open(nomTemporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::array<uint8_t, TailleFichierPartie> TGorvane::VersOctets() const
+{
+    std::array<uint8_t, TailleFichierPartie> octets{};
+    Ecrivain e(octets);
+    e.ecrire(Version);
+    e.ecrire(Coup);
+    e.ecrire(CoupMax);
+    e.ecrire(NbArriere);
+    e.ecrire(NbAvant);
+    e.ecrire(Direction);
+    e.ecrire(Gagnant);
+    for (const TPlateau &plateau : Plateaux)
+        for (int c = 1; c <= NbColonnes; ++c)
+            for (int r = 1; r <= NbLignes; ++r)
+                e.ecrire(plateau[c][r]);
+    return octets;
+}
+
+bool TGorvane::DepuisOctets(const uint8_t *octets, std::size_t taille)
+{
+    Lecteur l(octets, taille);
+    bool complet = l.lire(Version) && l.lire(Coup) && l.lire(CoupMax) && l.lire(NbArriere) && l.lire(NbAvant) &&
+                   l.lire(Direction) && l.lire(Gagnant);
+    for (TPlateau &plateau : Plateaux)
+        for (int c = 1; c <= NbColonnes && complet; ++c)
+            for (int r = 1; r <= NbLignes && complet; ++r)
+                complet = l.lire(plateau[c][r]);
+    if (!complet)
+        return false;
+
+    // Values the game uses as indices must stay inside its tables: refuse the file otherwise.
+    if (Coup > NbCoupsMax || CoupMax > NbCoupsMax || Gagnant > ValeurMax)
+        return false;
+    bool hautLibre = false;
+    for (const TPlateau &plateau : Plateaux)
+        for (int c = 1; c <= NbColonnes; ++c)
+            for (int r = 1; r <= NbLignes; ++r)
+                if (plateau[c][r] > ValeurMax)
+                    return false;
+    for (int c = 1; c <= NbColonnes; ++c)
+        hautLibre = hautLibre || Plateaux[Coup][c][NbLignes] == CaseVide;
+    // A move from board 42 would open a 44th board.
+    return !(Coup == NbCoupsMax && hautLibre);
+}
+
+bool TGorvane::Enregistrer(const std::string &nomFichier) const
+{
+    // Written beside the target and renamed over it only when complete, so a failed
+    // save never destroys the earlier file.
+    std::string nomTemporaire;
+    Descripteur fd(creerTemporaire(nomFichier, nomTemporaire));
+    if (fd.get() < 0)
+        return false;
+    const auto octets = VersOctets();
+    const bool ecrit = ecrireTout(fd.get(), octets.data(), octets.size()) && ::fsync(fd.get()) == 0;
+    const bool ferme = fd.fermer();
+    if (ecrit && ferme && std::rename(nomTemporaire.c_str(), nomFichier.c_str()) == 0)
+        return true;
+    std::remove(nomTemporaire.c_str());
+    return false;
+}
+
+bool TGorvane::Charger(const std::string &nomFichier)
+{
+    Descripteur fd(::open(nomFichier.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    std::array<uint8_t, TailleFichierPartie> octets{};
+    std::size_t lus = 0;
+    while (lus < octets.size()) {
+        const ssize_t n = ::read(fd.get(), octets.data() + lus, octets.size() - lus);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lus += static_cast<std::size_t>(n);
+    }
+    return DepuisOctets(octets.data(), lus);
+}

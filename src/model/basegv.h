@@ -1,0 +1,83 @@
+// basegv: the record of one game of Gorvane, its move history, the four-in-a-row test
+// and the saved-game file. Plain C++: nothing here knows about windows or Qt.
+#ifndef GRV_BASEGV_H
+#define GRV_BASEGV_H
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+constexpr int NbColonnes = 7;
+constexpr int NbLignes = 6;
+constexpr int NbCoupsMax = NbColonnes * NbLignes;  // 42 moves fill the board
+constexpr int NbPlateaux = NbCoupsMax + 1;         // board 0 is the empty start
+constexpr int TailleFichierPartie = 1822;          // a saved game, byte for byte
+
+// Cell values, also indices into the colour table.
+constexpr uint8_t CaseVide = 0;
+
+// Direction index (0 none, 1 to 8) -> column step, row step and opposite direction.
+extern const std::array<int32_t, 9> DirColonne;
+extern const std::array<int32_t, 9> DirLigne;
+extern const std::array<uint8_t, 9> DirOpposee;
+
+// One column of a board, addressed by row 1 (bottom) to 6 (top).
+class TColonne {
+public:
+    uint8_t &operator[](int ligne) { assert(ligne >= 1 && ligne <= NbLignes); return cases_[ligne - 1]; }
+    uint8_t operator[](int ligne) const { assert(ligne >= 1 && ligne <= NbLignes); return cases_[ligne - 1]; }
+    bool operator==(const TColonne &) const = default;
+
+private:
+    std::array<uint8_t, NbLignes> cases_{};
+};
+
+// One board, addressed by column 1 (left) to 7 (right).
+class TPlateau {
+public:
+    TColonne &operator[](int colonne) { assert(colonne >= 1 && colonne <= NbColonnes); return colonnes_[colonne - 1]; }
+    const TColonne &operator[](int colonne) const { assert(colonne >= 1 && colonne <= NbColonnes); return colonnes_[colonne - 1]; }
+    bool operator==(const TPlateau &) const = default;
+
+private:
+    std::array<TColonne, NbColonnes> colonnes_{};
+};
+
+// The game record. Fields are public: the main window reads and writes them directly.
+// No operation checks its preconditions; the callers guarantee them.
+class TGorvane {
+public:
+    int32_t Version = 1;     // layout version; a loaded game keeps its file's value
+    uint8_t Coup = 0;        // index of the current board = tokens on it
+    uint8_t CoupMax = 0;     // highest board a move has opened; the limit of redo
+    int32_t NbArriere = 0;   // last test: run length against Direction
+    int32_t NbAvant = 0;     // last test: run length along Direction
+    uint8_t Direction = 0;   // last test: last direction examined, 1 to 4; 0 before any test
+    uint8_t Gagnant = 0;     // 0 none, else the winning player
+    std::array<TPlateau, NbPlateaux> Plateaux{};  // Plateaux[b][c][r]; b 0..42, c 1..7, r 1..6
+
+    // Opens board Coup + 1 as a copy of board Coup. Needs Coup < 42.
+    void NouveauCoup();
+    // The player whose token board Coup receives: 1 on odd boards, 2 on even ones.
+    uint8_t JoueurCourant() const;
+    // True for a cell of the board.
+    static bool CaseValide(int32_t colonne, int32_t ligne);
+    // Looks for four or more equal cells through (colonne, ligne) of the current board;
+    // gives the line's direction (1 to 4) or 0. Needs a cell of the board.
+    uint8_t Alignement(uint8_t colonne, uint8_t ligne);
+
+    // Saved-game file. Both give true on success, never throw and never keep the file open.
+    bool Enregistrer(const std::string &nomFichier) const;
+    bool Charger(const std::string &nomFichier);
+
+    // The file's bytes, in the file's order.
+    std::array<uint8_t, TailleFichierPartie> VersOctets() const;
+    // Reads the fields in the file's order as far as the bytes go. True only when all
+    // 1822 bytes were there and every value stays inside the tables the game indexes.
+    bool DepuisOctets(const uint8_t *octets, std::size_t taille);
+
+    bool operator==(const TGorvane &) const = default;
+};
+
+#endif

@@ -1,0 +1,36 @@
+// Boards drawn as pictures in tests: six strings, top row (6) first, one character
+// per column: '.' empty, '1' or '2' a token.
+#ifndef GRV_TESTS_PLATEAU_ASCII_H
+#define GRV_TESTS_PLATEAU_ASCII_H
+
+#include "basegv.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+inline TPlateau plateauDepuis(const std::vector<std::string> &lignes)
+{
+    if (lignes.size() != NbLignes)
+        throw std::invalid_argument("a board has six rows");
+    TPlateau p;
+    for (int r = 1; r <= NbLignes; ++r) {
+        const std::string &ligne = lignes[NbLignes - r];
+        if (ligne.size() != NbColonnes)
+            throw std::invalid_argument("a row has seven cells: " + ligne);
+        for (int c = 1; c <= NbColonnes; ++c)
+            p[c][r] = ligne[c - 1] == '.' ? 0 : static_cast<uint8_t>(ligne[c - 1] - '0');
+    }
+    return p;
+}
+
+inline int nombrePions(const TPlateau &p)
+{
+    int n = 0;
+    for (int c = 1; c <= NbColonnes; ++c)
+        for (int r = 1; r <= NbLignes; ++r)
+            n += p[c][r] != 0;
+    return n;
+}
+
+#endif

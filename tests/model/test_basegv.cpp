@@ -1,0 +1,161 @@
+#include "basegv.h"
+#include "plateau_ascii.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Gorvane, newRecordIsAnEmptyGameOfVersionOne)
+{
+    const TGorvane g;
+    EXPECT_EQ(g.Version, 1);
+    EXPECT_EQ(g.Coup, 0);
+    EXPECT_EQ(g.CoupMax, 0);
+    EXPECT_EQ(g.Direction, 0);
+    EXPECT_EQ(g.NbArriere, 0);
+    EXPECT_EQ(g.NbAvant, 0);
+    EXPECT_EQ(g.Gagnant, 0);
+    for (const TPlateau &p : g.Plateaux)
+        EXPECT_EQ(nombrePions(p), 0);
+    EXPECT_EQ(g.JoueurCourant(), 2);
+}
+
+TEST(Gorvane, cellsLieInTheFileOrder)
+{
+    // Board b, column c, row r is cell 42b + 6(c-1) + (r-1) of the history.
+    TGorvane g;
+    g.Plateaux[2][3][4] = 1;
+    const auto *base = &g.Plateaux[0][1][1];
+    EXPECT_EQ(&g.Plateaux[2][3][4] - base, 42 * 2 + 6 * 2 + 3);
+    EXPECT_EQ(&g.Plateaux[42][7][6] - base, 42 * 43 - 1);
+}
+
+TEST(Gorvane, firstMoveOpensBoardOneForPlayerOne)
+{
+    TGorvane g;
+    g.NouveauCoup();
+    EXPECT_EQ(g.Coup, 1);
+    EXPECT_EQ(g.CoupMax, 1);
+    EXPECT_EQ(g.Plateaux[1], g.Plateaux[0]);
+    EXPECT_EQ(g.JoueurCourant(), 1);
+    g.NouveauCoup();
+    EXPECT_EQ(g.JoueurCourant(), 2);
+}
+
+TEST(Gorvane, moveAfterUndoCopiesTheBoardShownAndKeepsTheAbandonedLine)
+{
+    TGorvane g;
+    for (int k = 1; k <= 10; ++k) {
+        g.NouveauCoup();
+        g.Plateaux[k][(k - 1) % 7 + 1][(k - 1) / 7 + 1] = g.JoueurCourant();
+    }
+    const TGorvane avant = g;
+    g.Coup = 6;
+    g.NouveauCoup();
+    EXPECT_EQ(g.Coup, 7);
+    EXPECT_EQ(g.CoupMax, 10);
+    EXPECT_EQ(g.Plateaux[7], g.Plateaux[6]);
+    for (int b = 8; b <= 10; ++b)
+        EXPECT_EQ(g.Plateaux[b], avant.Plateaux[b]) << "board " << b;
+}
+
+TEST(Gorvane, caseValideAcceptsOnlyTheBoard)
+{
+    struct Cas { int32_t c, r; bool valide; };
+    for (const Cas &k : {Cas{1, 1, true}, Cas{7, 6, true}, Cas{4, 3, true}, Cas{0, 1, false}, Cas{8, 1, false},
+                         Cas{1, 0, false}, Cas{1, 7, false}, Cas{-1, -1, false}, Cas{INT32_MIN, 1, false}})
+        EXPECT_EQ(TGorvane::CaseValide(k.c, k.r), k.valide) << k.c << "," << k.r;
+}
+
+TEST(Gorvane, directionTablesPairEachStepWithItsOpposite)
+{
+    for (int d = 1; d <= 8; ++d) {
+        const int o = DirOpposee[d];
+        EXPECT_EQ(DirColonne[o], -DirColonne[d]) << d;
+        EXPECT_EQ(DirLigne[o], -DirLigne[d]) << d;
+        EXPECT_EQ(DirOpposee[o], d);
+    }
+    EXPECT_EQ(DirColonne[0], 0);
+    EXPECT_EQ(DirLigne[0], 0);
+    EXPECT_EQ(DirOpposee[0], 0);
+    // Forward directions: down, right and down, right, right and up.
+    EXPECT_EQ(DirLigne[1], -1);
+    EXPECT_EQ(DirColonne[2], 1);
+    EXPECT_EQ(DirLigne[2], -1);
+    EXPECT_EQ(DirColonne[3], 1);
+    EXPECT_EQ(DirLigne[3], 0);
+    EXPECT_EQ(DirLigne[4], 1);
+}
+
+struct CasAlignement {
+    const char *nom;
+    std::vector<std::string> plateau;
+    uint8_t colonne, ligne;
+    uint8_t resultat;
+    int32_t arriere, avant;
+    uint8_t gagnant;  // Gagnant before the test is 0
+};
+
+void PrintTo(const CasAlignement &k, std::ostream *os) { *os << k.nom; }
+
+class AlignementTest : public ::testing::TestWithParam<CasAlignement> {};
+
+TEST_P(AlignementTest, findsTheFirstLineInTestOrderWithItsWholeRun)
+{
+    const CasAlignement &k = GetParam();
+    TGorvane g;
+    g.Coup = 5;
+    g.Plateaux[5] = plateauDepuis(k.plateau);
+    const auto copie = g.Plateaux;
+    EXPECT_EQ(g.Alignement(k.colonne, k.ligne), k.resultat);
+    EXPECT_EQ(g.Direction, k.resultat ? k.resultat : 4);
+    EXPECT_EQ(g.NbArriere, k.arriere);
+    EXPECT_EQ(g.NbAvant, k.avant);
+    EXPECT_EQ(g.Gagnant, k.gagnant);
+    EXPECT_EQ(g.Plateaux, copie) << "the test never writes a cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, AlignementTest, ::testing::Values(
+    CasAlignement{"verticalCountsDownwards",
+        {".......", ".......", "1......", "1......", "1......", "1......"}, 1, 4, 1, 0, 3, 1},
+    CasAlignement{"horizontalFromTheMiddle",
+        {".......", ".......", ".......", ".......", ".......", ".2222.."}, 3, 1, 3, 1, 2, 2},
+    CasAlignement{"sevenInARowJoinedByTheMiddle",
+        {".......", ".......", ".......", ".......", ".......", "1111111"}, 4, 1, 3, 3, 3, 1},
+    CasAlignement{"threeIsNotALine",
+        {".......", ".......", ".......", ".......", ".......", "111.222"}, 2, 1, 0, 0, 0, 0},
+    CasAlignement{"gapBreaksTheRun",
+        {".......", ".......", ".......", ".......", ".......", "11.11.."}, 2, 1, 0, 0, 0, 0},
+    CasAlignement{"otherPlayerBreaksTheRun",
+        {".......", ".......", ".......", ".......", ".......", "1121112"}, 4, 1, 0, 0, 0, 0},
+    CasAlignement{"verticalBeforeHorizontal",
+        {".......", ".......", "...1...", "...1...", "...1...", "1111..."}, 4, 4, 1, 0, 3, 1},
+    CasAlignement{"descendingBeforeAscending",
+        {".......", "1.....1", ".1...1.", "..1.1..", "...1...", "..2.2.."}, 4, 2, 2, 3, 0, 1},
+    CasAlignement{"ascendingDiagonalLast",
+        {".......", ".......", "...2...", "..2....", ".2.....", "2......"}, 2, 2, 4, 1, 2, 2},
+    CasAlignement{"noLineLeavesAscendingRunLengths",
+        {".......", ".......", ".......", "..1....", ".1.....", "2......"}, 2, 2, 0, 0, 1, 0}),
+    [](const ::testing::TestParamInfo<CasAlignement> &i) { return std::string(i.param.nom); });
+
+TEST(Gorvane, alignementWithoutLineKeepsTheWinner)
+{
+    TGorvane g;
+    g.Gagnant = 2;
+    g.Plateaux[0] = plateauDepuis({".......", ".......", ".......", ".......", ".......", "1......"});
+    EXPECT_EQ(g.Alignement(1, 1), 0);
+    EXPECT_EQ(g.Gagnant, 2);
+}
+
+TEST(Gorvane, alignementReadsTheCurrentBoardOnly)
+{
+    TGorvane g;
+    g.Plateaux[3] = plateauDepuis({".......", ".......", ".......", ".......", ".......", "1111..."});
+    g.Plateaux[4] = plateauDepuis({".......", ".......", ".......", ".......", ".......", "1......"});
+    g.Coup = 4;
+    EXPECT_EQ(g.Alignement(1, 1), 0);
+    g.Coup = 3;
+    EXPECT_EQ(g.Alignement(1, 1), 3);
+}
+
+}  // namespace

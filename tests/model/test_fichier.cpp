@@ -1,0 +1,222 @@
+#include "basegv.h"
+#include "plateau_ascii.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+class FichierTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string modele = (fs::temp_directory_path() / "grv-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+        dossier_ = modele;
+        fs::permissions(dossier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    }
+    void TearDown() override
+    {
+        fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dossier_);
+    }
+
+    std::string chemin(const std::string &nom) const { return (dossier_ / nom).string(); }
+
+    static Octets lire(const std::string &nom)
+    {
+        std::ifstream f(nom, std::ios::binary);
+        return Octets(std::istreambuf_iterator<char>(f), {});
+    }
+    static void ecrire(const std::string &nom, const Octets &octets)
+    {
+        std::ofstream f(nom, std::ios::binary);
+        f.write(reinterpret_cast<const char *>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    }
+    std::vector<std::string> contenuDossier() const
+    {
+        std::vector<std::string> noms;
+        for (const auto &e : fs::directory_iterator(dossier_))
+            noms.push_back(e.path().filename().string());
+        return noms;
+    }
+
+    fs::path dossier_;
+};
+
+// A game with an abandoned line: five moves, two undone, one other move played.
+TGorvane partieAvecLigneAbandonnee()
+{
+    TGorvane g;
+    const int colonnes[] = {4, 4, 3, 5, 2};
+    for (int col : colonnes) {
+        g.NouveauCoup();
+        int r = 1;
+        while (g.Plateaux[g.Coup][col][r] != 0)
+            ++r;
+        g.Plateaux[g.Coup][col][r] = g.JoueurCourant();
+        g.Alignement(static_cast<uint8_t>(col), static_cast<uint8_t>(r));
+    }
+    g.Coup = 3;
+    g.NouveauCoup();
+    g.Plateaux[4][7][1] = g.JoueurCourant();
+    g.Alignement(7, 1);
+    return g;
+}
+
+TEST_F(FichierTest, roundTripKeepsEveryFieldAndTheAbandonedLine)
+{
+    TGorvane g = partieAvecLigneAbandonnee();
+    g.Version = 7;
+    ASSERT_EQ(g.CoupMax, 5);
+    ASSERT_TRUE(g.Enregistrer(chemin("partie.grv")));
+    EXPECT_EQ(fs::file_size(chemin("partie.grv")), 1822u);
+
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(chemin("partie.grv")));
+    EXPECT_EQ(relu, g);
+    EXPECT_EQ(relu.Version, 7);
+    EXPECT_EQ(nombrePions(relu.Plateaux[5]), 5) << "the abandoned line's last board";
+
+    ASSERT_TRUE(relu.Enregistrer(chemin("encore.grv")));
+    EXPECT_EQ(lire(chemin("encore.grv")), lire(chemin("partie.grv")));
+}
+
+TEST_F(FichierTest, firstMoveFileMatchesByteForByte)
+{
+    TGorvane g;
+    g.NouveauCoup();
+    g.Plateaux[1][4][1] = g.JoueurCourant();
+    ASSERT_EQ(g.Alignement(4, 1), 0);
+    ASSERT_TRUE(g.Enregistrer(chemin("premier.grv")));
+
+    Octets attendu(1822, 0);
+    attendu[0] = 1;   // Version
+    attendu[4] = 1;   // Coup
+    attendu[5] = 1;   // CoupMax
+    attendu[14] = 4;  // Direction of a test without a line
+    attendu[76] = 1;  // board 1, column 4, row 1
+    EXPECT_EQ(lire(chemin("premier.grv")), attendu);
+}
+
+TEST_F(FichierTest, integersAreLittleEndian)
+{
+    TGorvane g;
+    g.Version = 0x01020304;
+    g.NbArriere = -2;
+    g.NbAvant = 0x0A0B0C0D;
+    const auto o = g.VersOctets();
+    EXPECT_EQ((Octets{o.begin(), o.begin() + 4}), (Octets{4, 3, 2, 1}));
+    EXPECT_EQ((Octets{o.begin() + 6, o.begin() + 10}), (Octets{0xFE, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ((Octets{o.begin() + 10, o.begin() + 14}), (Octets{0x0D, 0x0C, 0x0B, 0x0A}));
+}
+
+TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
+{
+    TGorvane source = partieAvecLigneAbandonnee();
+    const auto o = source.VersOctets();
+    struct Cas { std::size_t taille; bool accepte; };
+    for (const Cas &k : {Cas{0, false}, Cas{16, false}, Cas{1821, false}, Cas{1822, true}, Cas{1823, true}}) {
+        Octets octets(o.begin(), o.end());
+        octets.resize(k.taille, 0xFF);
+        ecrire(chemin("t.grv"), octets);
+        TGorvane g;
+        EXPECT_EQ(g.Charger(chemin("t.grv")), k.accepte) << k.taille << " bytes";
+        if (k.accepte) {
+            EXPECT_EQ(g, source);
+        }
+    }
+    TGorvane g;
+    EXPECT_FALSE(g.Charger(chemin("absent.grv")));
+    EXPECT_EQ(g, TGorvane{}) << "a missing file leaves the constructed record";
+    EXPECT_FALSE(g.Charger(dossier_.string())) << "a folder is no game";
+}
+
+TEST_F(FichierTest, readerRefusesValuesThatWouldIndexOutsideTheTables)
+{
+    const TGorvane plein = [] {
+        TGorvane g;
+        g.Coup = g.CoupMax = 42;
+        g.Plateaux[42] = plateauDepuis({"2121212", "2121212", "1212121", "1212121", "2121212", "2121212"});
+        return g;
+    }();
+    struct Cas { const char *quoi; std::size_t offset; uint8_t valeur; bool accepte; };
+    const std::size_t dernier = 1821;            // board 42, column 7, row 6
+    const std::size_t hautColonne1Plateau42 = 16 + 42 * 42 + 5;
+    for (const Cas &k : {Cas{"full board 42 as played", 0, 1, true},
+                         Cas{"Coup 43", 4, 43, false},
+                         Cas{"Coup 255", 4, 255, false},
+                         Cas{"CoupMax 43", 5, 43, false},
+                         Cas{"Gagnant 3", 15, 3, false},
+                         Cas{"cell 3", dernier, 3, false},
+                         Cas{"cell 3 on board 0", 16, 3, false},
+                         Cas{"Coup 42 with room on top", hautColonne1Plateau42, 0, false},
+                         Cas{"odd Direction and runs kept", 14, 200, true}}) {
+        const auto o = plein.VersOctets();
+        Octets octets(o.begin(), o.end());
+        octets[k.offset] = k.valeur;
+        ecrire(chemin("t.grv"), octets);
+        TGorvane g;
+        EXPECT_EQ(g.Charger(chemin("t.grv")), k.accepte) << k.quoi;
+    }
+}
+
+TEST_F(FichierTest, savingOverALongerFileLeavesExactly1822Bytes)
+{
+    ecrire(chemin("p.grv"), Octets(5000, 9));
+    ASSERT_TRUE(TGorvane{}.Enregistrer(chemin("p.grv")));
+    EXPECT_EQ(fs::file_size(chemin("p.grv")), 1822u);
+    EXPECT_EQ(contenuDossier(), std::vector<std::string>{"p.grv"});
+}
+
+TEST_F(FichierTest, savingIntoAMissingFolderFailsAndCreatesNothing)
+{
+    EXPECT_FALSE(TGorvane{}.Enregistrer(chemin("absent/p.grv")));
+    EXPECT_TRUE(contenuDossier().empty());
+}
+
+TEST_F(FichierTest, savingOntoAFolderFailsAndLeavesNoTemporaryFile)
+{
+    fs::create_directory(chemin("dossier.grv"));
+    EXPECT_FALSE(TGorvane{}.Enregistrer(chemin("dossier.grv")));
+    EXPECT_EQ(contenuDossier(), std::vector<std::string>{"dossier.grv"});
+}
+
+TEST_F(FichierTest, failedSaveInAReadOnlyFolderKeepsTheEarlierFile)
+{
+    // Permissions do not bind root: check them as an ordinary user.
+    const uid_t uid = ::geteuid();
+    ASSERT_TRUE(TGorvane{}.Enregistrer(chemin("p.grv")));
+    const Octets avant = lire(chemin("p.grv"));
+    fs::permissions(dossier_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (uid == 0 && ::seteuid(65534) != 0)
+        GTEST_SKIP() << "cannot drop root rights here";
+    const bool ok = partieAvecLigneAbandonnee().Enregistrer(chemin("p.grv"));
+    if (uid == 0) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lire(chemin("p.grv")), avant);
+    EXPECT_EQ(contenuDossier(), std::vector<std::string>{"p.grv"});
+}
+
+TEST_F(FichierTest, savedFileGetsTheUsualPermissions)
+{
+    const mode_t masque = ::umask(022);
+    ASSERT_TRUE(TGorvane{}.Enregistrer(chemin("p.grv")));
+    ::umask(masque);
+    EXPECT_EQ(fs::status(chemin("p.grv")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+}  // namespace
