@@ -1,7 +1,11 @@
-#include <cstdio>
+// The program: the application, the main window, then the colour dialog, and the message loop.
+#include "application.h"
+#include "main_f.h"
 
-int main()
+int main(int argc, char **argv)
 {
-    std::puts("Gorvane: the game model is built; the game window does not exist yet.");
-    return 0;
+    TApplication application(argc, argv);
+    application.Title = TitreProgramme;
+    application.CreateForm<TFormMain>();
+    return application.Run();
 }

@@ -1,5 +1,6 @@
 #include "basegv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -195,16 +196,23 @@ bool TGorvane::DepuisOctets(const uint8_t *octets, std::size_t taille)
     // Values the game uses as indices must stay inside its tables: refuse the file otherwise.
     if (Coup > NbCoupsMax || CoupMax > NbCoupsMax || Gagnant > ValeurMax)
         return false;
-    bool hautLibre = false;
     for (const TPlateau &plateau : Plateaux)
         for (int c = 1; c <= NbColonnes; ++c)
             for (int r = 1; r <= NbLignes; ++r)
                 if (plateau[c][r] > ValeurMax)
                     return false;
-    for (int c = 1; c <= NbColonnes; ++c)
-        hautLibre = hautLibre || Plateaux[Coup][c][NbLignes] == CaseVide;
-    // A move from board 42 would open a 44th board.
-    return !(Coup == NbCoupsMax && hautLibre);
+    // Every board that undo, redo and play can reach must hold at least as many tokens as
+    // its index, or moves from it would open a board past the last one.
+    const int dernierAtteignable = std::max(Coup, CoupMax);
+    for (int b = 0; b <= dernierAtteignable; ++b) {
+        int pions = 0;
+        for (int c = 1; c <= NbColonnes; ++c)
+            for (int r = 1; r <= NbLignes; ++r)
+                pions += Plateaux[b][c][r] != CaseVide;
+        if (pions < b)
+            return false;
+    }
+    return true;
 }
 
 bool TGorvane::Enregistrer(const std::string &nomFichier) const

@@ -143,10 +143,16 @@ TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
 
 TEST_F(FichierTest, readerRefusesValuesThatWouldIndexOutsideTheTables)
 {
+    // A whole game: board k holds the first k tokens of the full board.
     const TGorvane plein = [] {
         TGorvane g;
-        g.Coup = g.CoupMax = 42;
-        g.Plateaux[42] = plateauDepuis({"2121212", "2121212", "1212121", "1212121", "2121212", "2121212"});
+        const TPlateau fin = plateauDepuis({"2121212", "2121212", "1212121", "1212121", "2121212", "2121212"});
+        for (int k = 1; k <= 42; ++k) {
+            g.NouveauCoup();
+            const int c = (k - 1) / 6 + 1;
+            const int r = (k - 1) % 6 + 1;
+            g.Plateaux[k][c][r] = fin[c][r];
+        }
         return g;
     }();
     struct Cas { const char *quoi; std::size_t offset; uint8_t valeur; bool accepte; };
@@ -160,6 +166,8 @@ TEST_F(FichierTest, readerRefusesValuesThatWouldIndexOutsideTheTables)
                          Cas{"cell 3", dernier, 3, false},
                          Cas{"cell 3 on board 0", 16, 3, false},
                          Cas{"Coup 42 with room on top", hautColonne1Plateau42, 0, false},
+                         Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, false},
+                         Cas{"Coup 41 and a board 41 with 41 tokens", 4, 41, true},
                          Cas{"odd Direction and runs kept", 14, 200, true}}) {
         const auto o = plein.VersOctets();
         Octets octets(o.begin(), o.end());

@@ -1,0 +1,442 @@
+#include "main_f.h"
+
+#include "application.h"
+#include "couleurs_f.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+std::unique_ptr<TGorvane> Partie;
+TFormMain *FormMain = nullptr;
+
+namespace {
+
+const QString NomItemColonne = QStringLiteral("MenuItemColonne");
+const QString FiltreParties = QStringLiteral("Parties de Gorvane (*.grv)|*.grv|Tous fichiers (*.*)|*.*");
+
+// A cell's colour, or the background for a value outside the table.
+TColor couleurCase(uint8_t valeur, TColor fond)
+{
+    return valeur != CaseVide && valeur < TableCouleurs.size() ? TableCouleurs[valeur] : fond;
+}
+
+}  // namespace
+
+TFormMain::TFormMain()
+{
+    FormMain = this;
+    ConstruireComposants();
+    Proteger([this] { FormCreate(this); });
+}
+
+TFormMain::~TFormMain()
+{
+    Proteger([this] { FormDestroy(this); });
+    if (FormMain == this)
+        FormMain = nullptr;
+}
+
+void TFormMain::ConstruireComposants()
+{
+    auto handler = [this](void (TFormMain::*methode)(QObject *)) {
+        return [this, methode](QObject *sender) { (this->*methode)(sender); };
+    };
+
+    TimerChute = new TTimer(this, QStringLiteral("TimerChute"), 50);
+    TimerChute->OnTimer = handler(&TFormMain::TimerChuteTimer);
+    TimerAlignement = new TTimer(this, QStringLiteral("TimerAlignement"), 500);
+    TimerAlignement->OnTimer = handler(&TFormMain::TimerAlignementTimer);
+
+    //                          owner, name, caption, shortcut, enabled at start
+    MenuItemPartieNouvelle = new TMenuItem(this, QStringLiteral("MenuItemPartieNouvelle"), QStringLiteral("&Nouvelle..."),
+                                           QKeySequence(Qt::CTRL | Qt::Key_N));
+    MenuItemPartieOuvrir = new TMenuItem(this, QStringLiteral("MenuItemPartieOuvrir"), QStringLiteral("&Ouvrir..."),
+                                         QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuItemPartieEnregistrer = new TMenuItem(this, QStringLiteral("MenuItemPartieEnregistrer"),
+                                              QStringLiteral("&Enregistrer..."), QKeySequence(Qt::CTRL | Qt::Key_E), false);
+    MenuItemPartieEnregistrerSous = new TMenuItem(this, QStringLiteral("MenuItemPartieEnregistrerSous"),
+                                                  QStringLiteral("&Enregistrer sous..."), {}, false);
+    MenuItemPartieQuitter = new TMenuItem(this, QStringLiteral("MenuItemPartieQuitter"), QStringLiteral("&Quitter"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Q));
+    MenuItemDefaire = new TMenuItem(this, QStringLiteral("MenuItemDefaire"), QStringLiteral("&Défaire"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Z), false);
+    MenuItemRefaire = new TMenuItem(this, QStringLiteral("MenuItemRefaire"), QStringLiteral("&Refaire"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Y), false);
+    MenuItemCouleurs = new TMenuItem(this, QStringLiteral("MenuItemCouleurs"), QStringLiteral("&Couleurs..."),
+                                     QKeySequence(Qt::CTRL | Qt::Key_C));
+    MenuItemAPropos = new TMenuItem(this, QStringLiteral("MenuItemAPropos"), QStringLiteral("&?"), QKeySequence(Qt::Key_F1));
+
+    MenuItemPartieNouvelle->OnClick = handler(&TFormMain::MenuItemPartieNouvelleClick);
+    MenuItemPartieOuvrir->OnClick = handler(&TFormMain::MenuItemPartieOuvrirClick);
+    MenuItemPartieEnregistrer->OnClick = handler(&TFormMain::MenuItemPartieEnregistrerClick);
+    MenuItemPartieEnregistrerSous->OnClick = handler(&TFormMain::MenuItemPartieEnregistrerSousClick);
+    MenuItemPartieQuitter->OnClick = handler(&TFormMain::MenuItemPartieQuitterClick);
+    MenuItemDefaire->OnClick = handler(&TFormMain::MenuItemDefaireClick);
+    MenuItemRefaire->OnClick = handler(&TFormMain::MenuItemRefaireClick);
+    MenuItemCouleurs->OnClick = handler(&TFormMain::MenuItemCouleursClick);
+    MenuItemAPropos->OnClick = handler(&TFormMain::MenuItemAProposClick);
+
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    MenuItemPartie = MainMenu->addMenu(QStringLiteral("&Partie"));
+    MenuItemPartie->setObjectName(QStringLiteral("MenuItemPartie"));
+    MenuItemPartie->addActions({MenuItemPartieNouvelle, MenuItemPartieOuvrir, MenuItemPartieEnregistrer,
+                                MenuItemPartieEnregistrerSous, MenuItemPartieQuitter});
+    MenuItemEdition = MainMenu->addMenu(QStringLiteral("&Edition"));
+    MenuItemEdition->setObjectName(QStringLiteral("MenuItemEdition"));
+    MenuItemEdition->addActions({MenuItemDefaire, MenuItemRefaire});
+    MenuItemSeparator1 = MenuItemEdition->addSeparator();
+    MenuItemSeparator1->setObjectName(QStringLiteral("MenuItemSeparator1"));
+    MenuItemEdition->addAction(MenuItemCouleurs);
+    MainMenu->addAction(MenuItemAPropos);  // acts at once, no sub-menu
+
+    PopupMenuJoue = new QMenu(this);
+    PopupMenuJoue->setObjectName(QStringLiteral("PopupMenuJoue"));
+    for (int n = 1; n <= NbColonnes; ++n) {
+        const QString chiffre = QString::number(n);
+        const auto touche = static_cast<Qt::Key>(Qt::Key_0 + n);
+        auto *item = new TMenuItem(this, NomItemColonne + chiffre, QStringLiteral("Colonne &") + chiffre,
+                                   QKeySequence(touche), false);
+        // Some keyboards type their digits with Shift: that key plays the column too.
+        item->setShortcuts({QKeySequence(touche), QKeySequence(Qt::SHIFT | touche)});
+        item->Tag = n;
+        item->OnClick = handler(&TFormMain::MenuItemColonneClick);
+        PopupMenuJoue->addAction(item);
+        addAction(item);  // a pop-up menu's shortcuts work only through the window
+    }
+    MenuItemColonne1 = ItemColonne(1);
+    MenuItemColonne2 = ItemColonne(2);
+    MenuItemColonne3 = ItemColonne(3);
+    MenuItemColonne4 = ItemColonne(4);
+    MenuItemColonne5 = ItemColonne(5);
+    MenuItemColonne6 = ItemColonne(6);
+    MenuItemColonne7 = ItemColonne(7);
+    PopupMenu = PopupMenuJoue;
+
+    StatusBar = new TStatusBar(&ClientArea(), QStringLiteral("StatusBar"), HauteurStatusBar);
+    ClientArea().StatusBar = StatusBar;
+
+    OpenDialog = new TFileDialog(this, QStringLiteral("OpenDialog"), TFileDialog::Mode::Ouvrir);
+    OpenDialog->Title = QStringLiteral("Spécifiez un nom de partie sauvegardée");
+    SaveDialog = new TFileDialog(this, QStringLiteral("SaveDialog"), TFileDialog::Mode::Enregistrer);
+    SaveDialog->Title = QStringLiteral("Spécifiez un nom à votre partie de sauvegarde");
+    for (TFileDialog *dialogue : {OpenDialog, SaveDialog}) {
+        dialogue->DefaultExt = QStringLiteral("grv");
+        dialogue->Filter = FiltreParties;
+    }
+
+    // The window as designed.
+    SetCaption(QStringLiteral("Gorvane"));
+    SetColor(clBlack);
+    SetCursor(TCursor::crNo);
+    QFont police;
+    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    police.setPixelSize(11);
+    SetFont(police);
+    DimensionnerClient(LargeurClientConcue, HauteurClientConcue, LargeurClientMin, HauteurClientMin);
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    OnPaint = handler(&TFormMain::FormPaint);
+    OnResize = handler(&TFormMain::FormResize);
+    OnClick = handler(&TFormMain::FormClick);
+    OnMouseMove = [this](QObject *sender, Qt::KeyboardModifiers shift, int x, int y) { FormMouseMove(sender, shift, x, y); };
+    OnCloseQuery = [this](QObject *sender, bool &canClose) { FormCloseQuery(sender, canClose); };
+}
+
+TMenuItem *TFormMain::ItemColonne(int colonne) const
+{
+    return FindComponent<TMenuItem>(NomItemColonne + QString::number(colonne));
+}
+
+// ---- Layout ----------------------------------------------------------------------------
+
+bool TFormMain::ChuteEnCours() const
+{
+    return LigneChute != 0;
+}
+
+void TFormMain::CalculerDimensions()
+{
+    // Nine cells along the smaller side: seven columns and a cell of margin on each side
+    // across, six rows and a cell and a half above and below down.
+    const int32_t m = std::min(ClientWidth(), ClientHeight());
+    TailleCase = m / 9;
+    HauteurPlateau = NbLignes * TailleCase;
+    LargeurPlateau = NbColonnes * TailleCase;
+    OrigineX = (ClientWidth() - LargeurPlateau) / 2;
+    OrigineY = (ClientHeight() - HauteurPlateau) / 2;
+}
+
+void TFormMain::FormResize(QObject *)
+{
+    CalculerDimensions();
+    DessinerPlateau();
+}
+
+// ---- Painting --------------------------------------------------------------------------
+
+void TFormMain::FormPaint(QObject *)
+{
+    DessinerPlateau();
+}
+
+void TFormMain::DessinerPlateau()
+{
+    TCanvas &canvas = Canvas();
+    canvas.PenColor = TableCouleurs[0];
+    canvas.BrushColor = Color();
+    canvas.FillRect(0, 0, ClientWidth(), ClientHeight());
+    if (!Partie)
+        return;
+    DessinerNumeros();
+    const int32_t t = TailleCase;
+    for (int i = 0; i <= NbColonnes; ++i) {
+        canvas.PenColor = TableCouleurs[0];
+        canvas.MoveTo(OrigineX + i * t, OrigineY);
+        canvas.LineTo(OrigineX + i * t, OrigineY + HauteurPlateau);
+        if (i < NbColonnes) {
+            canvas.MoveTo(OrigineX, OrigineY + i * t);
+            canvas.LineTo(OrigineX + LargeurPlateau, OrigineY + i * t);
+        }
+    }
+    for (uint8_t c = 1; c <= NbColonnes; ++c)
+        for (uint8_t r = 1; r <= NbLignes; ++r)
+            DessinerCase(c, r);
+}
+
+void TFormMain::DessinerCase(uint8_t colonne, uint8_t ligne)
+{
+    if (!Partie || Partie->Coup > NbCoupsMax)
+        return;
+    DessinerCase(colonne, ligne, Partie->Plateaux[Partie->Coup][colonne][ligne]);
+}
+
+void TFormMain::DessinerCase(uint8_t colonne, uint8_t ligne, uint8_t valeur)
+{
+    if (!Partie)
+        return;
+    TCanvas &canvas = Canvas();
+    const int32_t t = TailleCase;
+    const int32_t c = colonne;
+    const int32_t r = ligne;
+    // The square leaves the pitch's last pixel row and column to the background.
+    canvas.BrushColor = TableCouleurs[0];
+    canvas.FillRect(OrigineX + (c - 1) * t + 1, OrigineY + (NbLignes - r) * t + 1, OrigineX + c * t - 1,
+                    OrigineY + (NbLignes + 1 - r) * t - 1);
+    canvas.BrushColor = couleurCase(valeur, Color());
+    canvas.PenColor = Color();
+    // round((c - 0.9) T) and its kin, an exact half rounded away from the cell's centre.
+    constexpr int k = RapportPionDixiemes;
+    const int32_t gauche = OrigineX + 1 + ((10 * c - k) * t + 4) / 10;
+    const int32_t haut = OrigineY + 1 + ((10 * (NbLignes + 1) - k - 10 * r) * t + 4) / 10;
+    const int32_t droite = OrigineX - 1 + ((10 * c - (10 - k)) * t + 5) / 10;
+    const int32_t bas = OrigineY - 1 + ((10 * NbLignes + k - 10 * r) * t + 5) / 10;
+    canvas.Ellipse(gauche, haut, droite, bas);
+}
+
+void TFormMain::DessinerNumeros()
+{
+    TCanvas &canvas = Canvas();
+    // The winner's colour once there is one, else the colour of the player to move next.
+    const uint8_t joueur = Partie->Gagnant != 0 ? Partie->Gagnant : static_cast<uint8_t>(Partie->Coup % 2 + 1);
+    for (int c = 1; c <= NbColonnes; ++c) {
+        const QString s = QString::number(c);
+        canvas.BrushColor = Color();
+        canvas.FontColor = couleurCase(joueur, Color());
+        const int w = canvas.TextWidth(s);
+        const int h = canvas.TextHeight(s);
+        canvas.TextOut(OrigineX + (c - 1) * TailleCase + (TailleCase - w) / 2, OrigineY - h, s);
+    }
+}
+
+// ---- Column choice ---------------------------------------------------------------------
+
+void TFormMain::ActualiserColonnes()
+{
+    // An item stands for a column that can take a token: it is the only guard of a move.
+    for (int c = 1; c <= NbColonnes; ++c) {
+        const bool jouable = Partie && Partie->Gagnant == 0 && Partie->Coup < NbCoupsMax &&
+                             Partie->Plateaux[Partie->Coup][c][NbLignes] == CaseVide;
+        ItemColonne(c)->setEnabled(jouable);
+    }
+    if (ColonneSurvol >= 1 && ColonneSurvol <= NbColonnes && !ItemColonne(ColonneSurvol)->isEnabled()) {
+        ColonneSurvol = 0;
+        SetCursor(TCursor::crNo);
+    }
+}
+
+void TFormMain::QuitterSurvol()
+{
+    ColonneSurvol = 0;
+    if (!Partie || Partie->Gagnant == 0)
+        StatusBar->SetSimpleText(QString());
+    SetCursor(TCursor::crNo);
+}
+
+void TFormMain::FormMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
+{
+    const bool surPlateau = OrigineX <= X && X < OrigineX + NbColonnes * TailleCase && OrigineY <= Y &&
+                            Y < OrigineY + NbLignes * TailleCase;
+    if (!surPlateau) {
+        if (ColonneSurvol != 0)
+            QuitterSurvol();
+        return;
+    }
+    const int32_t c = (X - OrigineX) / TailleCase + 1;
+    if (c == ColonneSurvol)
+        return;  // text and cursor change once per column entered
+    ColonneSurvol = c;
+    if (ItemColonne(c)->isEnabled()) {
+        StatusBar->SetSimpleText(
+            QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(c));
+        SetCursor(TCursor::crDefault);
+    } else {
+        QuitterSurvol();
+    }
+}
+
+void TFormMain::FormClick(QObject *)
+{
+    if (ColonneSurvol < 1 || ColonneSurvol > NbColonnes)
+        return;
+    TMenuItem *item = ItemColonne(ColonneSurvol);
+    if (item->isEnabled())
+        MenuItemColonneClick(item);
+}
+
+void TFormMain::MenuItemColonneClick(QObject *Sender)
+{
+    const auto *item = dynamic_cast<TMenuItem *>(Sender);
+    if (!item || ChuteEnCours())
+        return;  // dropped, not kept for later
+    JouerColonne(static_cast<uint8_t>(item->Tag));
+    if (!MenuItemDefaire->isEnabled())
+        MenuItemDefaire->setEnabled(true);
+}
+
+// ---- Token drop and win display --------------------------------------------------------
+
+void TFormMain::JouerColonne(uint8_t colonne)
+{
+    ColonneChute = colonne;
+    LigneChute = NbLignes;
+    Partie->NouveauCoup();
+    MenuItemPartieEnregistrer->setEnabled(true);
+    MenuItemPartieEnregistrerSous->setEnabled(true);
+    TimerChute->SetEnabled(true);
+}
+
+void TFormMain::TimerChuteTimer(QObject *)
+{
+    const int32_t c = ColonneChute;
+    const int32_t l = LigneChute;
+    TPlateau &plateau = Partie->Plateaux[Partie->Coup];
+    // The token shows in its new cell before the cell it left is cleared.
+    plateau[c][l] = Partie->JoueurCourant();
+    DessinerCase(static_cast<uint8_t>(c), static_cast<uint8_t>(l));
+    if (l < NbLignes) {
+        plateau[c][l + 1] = CaseVide;
+        DessinerCase(static_cast<uint8_t>(c), static_cast<uint8_t>(l + 1));
+    }
+    if (l != 1 && plateau[c][l - 1] == CaseVide) {
+        LigneChute = l - 1;
+        return;
+    }
+    TimerChute->SetEnabled(false);
+    if (Partie->Alignement(static_cast<uint8_t>(c), static_cast<uint8_t>(l)) == 0) {
+        DessinerNumeros();
+        ActualiserColonnes();
+        ColonneChute = 0;
+        LigneChute = 0;
+        return;
+    }
+    Partie->Gagnant = Partie->JoueurCourant();
+    StatusBar->SetSimpleText(QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.")
+                                 .arg(MenuItemPartieNouvelle->ShortCutText()));
+    SetCursor(TCursor::crNo);
+    ColonneSurvol = 0;
+    ActualiserColonnes();
+    DebuterClignotement();
+}
+
+void TFormMain::DebuterClignotement()
+{
+    MenuItemDefaire->setEnabled(false);
+    TimerAlignement->SetEnabled(true);
+}
+
+void TFormMain::TimerAlignementTimer(QObject *)
+{
+    TimerAlignement->Tag = 1 - TimerAlignement->Tag;
+    const int d = Partie->Direction;
+    for (int32_t a = -Partie->NbArriere; a <= Partie->NbAvant; ++a) {
+        const int32_t c = ColonneChute + a * DirColonne[d];
+        const int32_t r = LigneChute + a * DirLigne[d];
+        if (!TGorvane::CaseValide(c, r))
+            continue;
+        // Only the painting blinks: the hidden phase shows the cell empty, the shown phase
+        // shows what the board stores. No cell is ever written.
+        const auto colonne = static_cast<uint8_t>(c);
+        const auto ligne = static_cast<uint8_t>(r);
+        if (TimerAlignement->Tag == 0)
+            DessinerCase(colonne, ligne, CaseVide);
+        else
+            DessinerCase(colonne, ligne);
+    }
+}
+
+// ---- Game commands ---------------------------------------------------------------------
+
+void TFormMain::ChangerNomPartie(const QString &nom)
+{
+    NomPartie = nom;
+    SetCaption(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
+}
+
+void TFormMain::FermerPartie()
+{
+    TimerAlignement->SetEnabled(false);
+    TimerAlignement->Tag = 1;
+    TimerChute->SetEnabled(false);
+    MenuItemDefaire->setEnabled(false);
+    Partie.reset();
+    ColonneChute = 0;
+    LigneChute = 0;
+    ColonneSurvol = 0;
+    ChangerNomPartie(QString());
+}
+
+void TFormMain::FormCloseQuery(QObject *, bool &CanClose)
+{
+    CanClose = true;
+}
+
+void TFormMain::MenuItemPartieNouvelleClick(QObject *) {}
+void TFormMain::MenuItemPartieOuvrirClick(QObject *) {}
+void TFormMain::MenuItemPartieEnregistrerClick(QObject *) {}
+void TFormMain::MenuItemPartieEnregistrerSousClick(QObject *) {}
+void TFormMain::MenuItemPartieQuitterClick(QObject *) {}
+void TFormMain::MenuItemDefaireClick(QObject *) {}
+void TFormMain::MenuItemRefaireClick(QObject *) {}
+void TFormMain::MenuItemCouleursClick(QObject *) {}
+void TFormMain::MenuItemAProposClick(QObject *) {}
+
+// ---- Start and end ---------------------------------------------------------------------
+
+void TFormMain::FormCreate(QObject *)
+{
+    AssocierExtension();
+    Partie.reset();
+    FermerPartie();
+    ActualiserColonnes();
+    SetCaption(TitreProgramme);
+}
+
+void TFormMain::FormDestroy(QObject *)
+{
+    FermerPartie();
+}
+
+void TFormMain::AssocierExtension() {}

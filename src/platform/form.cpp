@@ -1,0 +1,224 @@
+#include "form.h"
+
+#include "application.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+// ---- Status line -----------------------------------------------------------------------
+
+TStatusBar::TStatusBar(QWidget *parent, const QString &nom, int hauteur) : QStatusBar(parent), Hauteur(hauteur)
+{
+    setObjectName(nom);
+    setSizeGripEnabled(false);
+    setAutoFillBackground(true);  // the client area's drawing must not show through
+    setCursor(Qt::ArrowCursor);
+}
+
+void TStatusBar::SetSimpleText(const QString &texte)
+{
+    if (texte.isEmpty())
+        clearMessage();
+    else
+        showMessage(texte);
+}
+
+// ---- Client area -----------------------------------------------------------------------
+
+TClientArea::TClientArea(TForm &form) : QWidget(&form), form_(form)
+{
+    setObjectName(QStringLiteral("ClientArea"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void TClientArea::allouerImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(VersQColor(form_.Color()));
+}
+
+void TClientArea::paintEvent(QPaintEvent *e)
+{
+    // The screen moved to another pixel ratio: draw the whole picture again, crisply.
+    if (image_.devicePixelRatio() != devicePixelRatioF() || image_.size() != size() * devicePixelRatioF()) {
+        allouerImage();
+        if (form_.OnPaint)
+            Proteger([this] { form_.OnPaint(&form_); });
+    }
+    QPainter p(this);
+    const qreal ratio = image_.devicePixelRatio();
+    for (const QRect &r : e->region()) {
+        const QRect source(r.topLeft() * ratio, r.size() * ratio);
+        p.drawImage(r, image_, source);
+    }
+}
+
+void TClientArea::resizeEvent(QResizeEvent *)
+{
+    allouerImage();
+    if (StatusBar)
+        StatusBar->setGeometry(0, height() - StatusBar->Hauteur, width(), StatusBar->Hauteur);
+    if (form_.OnResize)
+        Proteger([this] { form_.OnResize(&form_); });
+    update();
+}
+
+void TClientArea::mouseMoveEvent(QMouseEvent *e)
+{
+    if (form_.OnMouseMove) {
+        const QPoint p = e->position().toPoint();
+        Proteger([&] { form_.OnMouseMove(&form_, e->modifiers(), p.x(), p.y()); });
+    }
+}
+
+void TClientArea::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        boutonGauche_ = true;
+}
+
+void TClientArea::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || !boutonGauche_)
+        return;
+    boutonGauche_ = false;
+    if (rect().contains(e->position().toPoint()) && form_.OnClick)
+        Proteger([this] { form_.OnClick(&form_); });
+}
+
+void TClientArea::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (!form_.PopupMenu)
+        return;
+    // From the keyboard the menu opens at the client area's top-left corner.
+    const QPoint ou = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : mapToGlobal(QPoint(0, 0));
+    form_.PopupMenu->popup(ou);
+}
+
+// ---- Canvas ----------------------------------------------------------------------------
+
+void TCanvas::montrer(const QRect &zone)
+{
+    surface_.update(zone);
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    const QRect zone(x1, y1, x2 - x1, y2 - y1);
+    QPainter p(&surface_.Image());
+    p.fillRect(zone, VersQColor(BrushColor));
+    p.end();
+    montrer(zone);
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint fin(x, y);
+    const QPoint debut = position_;
+    position_ = fin;
+    if (fin == debut)
+        return;
+    // The end point itself is not drawn: stop one step short along the longer axis.
+    const int dx = fin.x() - debut.x();
+    const int dy = fin.y() - debut.y();
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const QPoint dernier(debut.x() + dx * (n - 1) / n, debut.y() + dy * (n - 1) / n);
+    QPainter p(&surface_.Image());
+    p.setPen(QPen(VersQColor(PenColor), 1));
+    p.drawLine(debut, dernier);
+    p.end();
+    montrer(QRect(debut, dernier).normalized().adjusted(-1, -1, 1, 1));
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 - x1 < 2 || y2 - y1 < 2)
+        return;
+    const QRect boite(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    QPainter p(&surface_.Image());
+    p.setPen(QPen(VersQColor(PenColor), 1));
+    p.setBrush(VersQColor(BrushColor));
+    p.drawEllipse(boite);
+    p.end();
+    montrer(QRect(x1, y1, x2 - x1, y2 - y1));
+}
+
+void TCanvas::TextOut(int x, int y, const QString &texte)
+{
+    const QFontMetrics mesures(Font);
+    const QRect zone(x, y, mesures.horizontalAdvance(texte), mesures.height());
+    QPainter p(&surface_.Image());
+    p.fillRect(zone, VersQColor(BrushColor));
+    p.setFont(Font);
+    p.setPen(VersQColor(FontColor));
+    p.drawText(QPoint(x, y + mesures.ascent()), texte);
+    p.end();
+    montrer(zone);
+}
+
+int TCanvas::TextWidth(const QString &texte) const
+{
+    return QFontMetrics(Font).horizontalAdvance(texte);
+}
+
+int TCanvas::TextHeight(const QString &) const
+{
+    return QFontMetrics(Font).height();
+}
+
+// ---- Form ------------------------------------------------------------------------------
+
+TForm::TForm(QWidget *parent) : QMainWindow(parent), client_(new TClientArea(*this)), canvas_(*client_)
+{
+    setCentralWidget(client_);
+}
+
+void TForm::SetCursor(TCursor curseur)
+{
+    cursor_ = curseur;
+    client_->setCursor(curseur == TCursor::crNo ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+}
+
+int TForm::ClientWidth() const
+{
+    return client_->width();
+}
+
+int TForm::ClientHeight() const
+{
+    return client_->height();
+}
+
+void TForm::DimensionnerClient(int largeur, int hauteur, int largeurMin, int hauteurMin)
+{
+    const int barre = menuBar()->sizeHint().height();
+    setMinimumSize(largeurMin, hauteurMin + barre);
+    resize(largeur, hauteur + barre);
+}
+
+void TForm::closeEvent(QCloseEvent *e)
+{
+    bool peutFermer = true;
+    if (OnCloseQuery)
+        Proteger([&] { OnCloseQuery(this, peutFermer); });
+    if (peutFermer)
+        e->accept();
+    else
+        e->ignore();
+}

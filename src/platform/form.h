@@ -1,0 +1,117 @@
+// A main form: a window with a menu bar over its client area. The client area keeps a
+// backing image that handlers draw into at once through the canvas; the status line is
+// a child laid over the client area's bottom strip, so drawing never covers it.
+#ifndef GRV_PLATFORM_FORM_H
+#define GRV_PLATFORM_FORM_H
+
+#include "composants.h"
+
+#include <QFont>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+
+class TForm;
+
+// The status line in simple-text mode: one text across its whole width.
+class TStatusBar : public QStatusBar {
+public:
+    TStatusBar(QWidget *parent, const QString &nom, int hauteur);
+    QString SimpleText() const { return currentMessage(); }
+    void SetSimpleText(const QString &texte);
+    const int Hauteur;
+};
+
+// The client area: everything below the menu bar, the status line's strip included.
+class TClientArea : public QWidget {
+public:
+    explicit TClientArea(TForm &form);
+    QImage &Image() { return image_; }
+    const QImage &Image() const { return image_; }
+    TStatusBar *StatusBar = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private:
+    // Gives the image the widget's size at its pixel ratio, filled with the form's colour.
+    void allouerImage();
+    TForm &form_;
+    QImage image_;
+    bool boutonGauche_ = false;
+};
+
+// Drawing on the client area, in client pixels. Filled rectangles cover x1..x2-1 and
+// y1..y2-1; a line stops one pixel short of its end point; an ellipse is inscribed in
+// the pixels x1..x2-1, y1..y2-1, filled with the brush and outlined with the pen.
+class TCanvas {
+public:
+    explicit TCanvas(TClientArea &surface) : surface_(surface) {}
+    TColor PenColor = clBlack;
+    TColor BrushColor = 0xFFFFFF;
+    TColor FontColor = clBlack;
+    QFont Font;
+
+    void FillRect(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), on an opaque background of the brush colour.
+    void TextOut(int x, int y, const QString &texte);
+    int TextWidth(const QString &texte) const;
+    int TextHeight(const QString &texte) const;
+
+private:
+    void montrer(const QRect &zone);
+    TClientArea &surface_;
+    QPoint position_;
+};
+
+class TForm : public QMainWindow {
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnResize;
+    TNotifyEvent OnClick;
+    std::function<void(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+    std::function<void(QObject *sender, bool &canClose)> OnCloseQuery;
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    TColor Color() const { return color_; }
+    void SetColor(TColor couleur) { color_ = couleur; }
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor curseur);
+    QFont Font() const { return Canvas().Font; }
+    void SetFont(const QFont &police) { canvas_.Font = police; }
+
+    TCanvas &Canvas() { return canvas_; }
+    const TCanvas &Canvas() const { return canvas_; }
+    TClientArea &ClientArea() { return *client_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // Sizes the window so that its client area is largeur x hauteur, and sets the minimum.
+    void DimensionnerClient(int largeur, int hauteur, int largeurMin, int hauteurMin);
+
+    QMenu *PopupMenu = nullptr;
+
+    template <class T> T *FindComponent(const QString &nom) const { return findChild<T *>(nom); }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    TColor color_ = clBlack;
+    TCursor cursor_ = TCursor::crDefault;
+    TClientArea *client_;
+    TCanvas canvas_;
+};
+
+#endif

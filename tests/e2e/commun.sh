@@ -1,0 +1,37 @@
+# Shared by the end-to-end tests: run inside xvfb-run, start the real program in a
+# scratch home, find its window, take screenshots and read their pixels.
+set -euo pipefail
+
+GRV=$1
+TEMP=$(mktemp -d)
+export HOME=$TEMP/home XDG_CONFIG_HOME=$TEMP/config XDG_DATA_HOME=$TEMP/data XDG_RUNTIME_DIR=$TEMP/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+PID=
+terminer() {
+    if [ -n "$PID" ]; then
+        kill "$PID" 2>/dev/null || true
+        wait "$PID" 2>/dev/null || true
+    fi
+    rm -rf "$TEMP"
+}
+trap terminer EXIT
+
+echec() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the program with the given arguments and waits for its main window.
+demarrer() {
+    "$GRV" "$@" &
+    PID=$!
+    FENETRE=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvel's Gorvane" | head -n 1) ||
+        echec "no main window"
+    xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$FENETRE")"  # X, Y, WIDTH, HEIGHT
+}
+
+capturer() { import -window root "$TEMP/ecran.png"; }
+
+# The colour of a screen pixel, as rrggbb.
+pixel() {
+    convert "$TEMP/ecran.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'
+}

@@ -1,0 +1,47 @@
+// A main window, shown offscreen with a chosen client size, and its pixels.
+#ifndef GRV_TESTS_FENETRE_H
+#define GRV_TESTS_FENETRE_H
+
+#include "couleurs_f.h"
+#include "main_f.h"
+#include "modales_script.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class FenetreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Script().reinitialiser();
+        TableCouleurs = {clBlue, clYellow, clRed};
+        form = std::make_unique<TFormMain>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        fixerClient(LargeurClientConcue, HauteurClientConcue);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Partie.reset();
+    }
+
+    // Resizes the window until its client area is largeur x hauteur.
+    void fixerClient(int largeur, int hauteur)
+    {
+        for (int essai = 0; essai < 50 && (form->ClientWidth() != largeur || form->ClientHeight() != hauteur); ++essai) {
+            form->resize(form->width() + largeur - form->ClientWidth(), form->height() + hauteur - form->ClientHeight());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(form->ClientWidth(), largeur);
+        ASSERT_EQ(form->ClientHeight(), hauteur);
+    }
+
+    QRgb pixel(int x, int y) const { return form->ClientArea().Image().pixel(x, y); }
+    static QRgb rgb(TColor c) { return VersQColor(c).rgb(); }
+
+    std::unique_ptr<TFormMain> form;
+};
+
+#endif

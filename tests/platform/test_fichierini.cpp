@@ -1,0 +1,270 @@
+#include "fichierini.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
+}
+
+void ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(octets), octets.size());
+}
+
+void changerMode(const QString &chemin, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
+}
+
+class FichierIniTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        // An ordinary user must reach the files when root drops its rights.
+        changerMode(dossier_.path(), 0755);
+    }
+    void TearDown() override { changerMode(dossier_.path(), 0755); }
+
+    QString chemin() const { return dossier_.filePath("reglages.ini"); }
+
+    QTemporaryDir dossier_;
+};
+
+// ---- Reading: [Couleurs] Fond, default -7.
+
+constexpr int32_t Defaut = -7;
+
+struct CasLecture {
+    const char *nom;
+    const char *contenu;  // nullptr: no file at all
+    int32_t attendu;
+};
+
+void PrintTo(const CasLecture &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class Lecture : public FichierIniTest, public ::testing::WithParamInterface<CasLecture> {};
+
+TEST_P(Lecture, readsTheIntegerOrFallsBackToTheDefault)
+{
+    if (GetParam().contenu != nullptr)
+        ecrire(chemin(), GetParam().contenu);
+    EXPECT_EQ(TFichierIni(chemin()).LireEntier("Couleurs", "Fond", Defaut), GetParam().attendu);
+}
+
+const CasLecture casLecture[] = {
+    {"decimal", "[Couleurs]\nFond=42\n", 42},
+    {"negativeDecimal", "[Couleurs]\nFond=-42\n", -42},
+    {"plusSign", "[Couleurs]\nFond=+42\n", 42},
+    {"int32Max", "[Couleurs]\nFond=2147483647\n", INT32_MAX},
+    {"int32Min", "[Couleurs]\nFond=-2147483648\n", INT32_MIN},
+    {"dollarHex", "[Couleurs]\nFond=$00FF00\n", 65280},
+    {"zeroXHex", "[Couleurs]\nFond=0x00FF00\n", 65280},
+    {"upperZeroXLowerDigits", "[Couleurs]\nFond=0Xff\n", 255},
+    {"eightHexOnesIsMinusOne", "[Couleurs]\nFond=$FFFFFFFF\n", -1},
+    {"word", "[Couleurs]\nFond=rouge\n", Defaut},
+    {"emptyValue", "[Couleurs]\nFond=\n", Defaut},
+    {"trailingGarbage", "[Couleurs]\nFond=42px\n", Defaut},
+    {"hexTrailingGarbage", "[Couleurs]\nFond=$FFG\n", Defaut},
+    {"spaceInside", "[Couleurs]\nFond=4 2\n", Defaut},
+    {"aboveInt32", "[Couleurs]\nFond=2147483648\n", Defaut},
+    {"belowInt32", "[Couleurs]\nFond=-2147483649\n", Defaut},
+    {"nineHexDigits", "[Couleurs]\nFond=$000000001\n", Defaut},
+    {"bareDollar", "[Couleurs]\nFond=$\n", Defaut},
+    {"bareZeroX", "[Couleurs]\nFond=0x\n", Defaut},
+    {"signedHex", "[Couleurs]\nFond=$-1\n", Defaut},
+    {"twoSigns", "[Couleurs]\nFond=+-1\n", Defaut},
+    {"missingKey", "[Couleurs]\nPlateau=1\n", Defaut},
+    {"missingSection", "[Fenetre]\nFond=1\n", Defaut},
+    {"missingFile", nullptr, Defaut},
+    {"namesInAnotherCase", "[COULEURS]\nfOnD=42\n", 42},
+    {"blanksAroundNamesAndValue", " [ Couleurs ] \n\t Fond \t=  42 \t\n", 42},
+    {"crlf", "[Couleurs]\r\nFond=42\r\n", 42},
+    {"lastLineWithoutEnding", "[Couleurs]\nFond=42", 42},
+    {"commentedKeysDoNotCount", "[Couleurs]\n;Fond=1\n  # Fond=2\nFond=3\n", 3},
+    {"sameKeyInOtherSections", "Fond=1\n[Fenetre]\nFond=2\n[Couleurs]\nFond=3\n[Autre]\nFond=4\n", 3},
+    {"firstKeyWins", "[Couleurs]\nFond=1\nfond=2\n", 1},
+    {"laterSectionOfTheSameNameIsIgnored", "[Couleurs]\nPlateau=1\n[couleurs]\nFond=3\n", Defaut},
+};
+INSTANTIATE_TEST_SUITE_P(FichierIni, Lecture, ::testing::ValuesIn(casLecture),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+// ---- Writing, in memory.
+
+struct CasEcriture {
+    const char *nom;
+    const char *avant;
+    const char *cle;  // in section Couleurs, value 5
+    const char *apres;
+};
+
+void PrintTo(const CasEcriture &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class Ecriture : public ::testing::TestWithParam<CasEcriture> {};
+
+TEST_P(Ecriture, changesOnlyTheKeysLine)
+{
+    const CasEcriture &c = GetParam();
+    const QByteArray apres = ini::avecValeur(c.avant, "Couleurs", c.cle, "5");
+    EXPECT_EQ(apres, QByteArray(c.apres));
+    EXPECT_EQ(ini::valeur(apres, "Couleurs", c.cle), QByteArray("5"));
+}
+
+const CasEcriture casEcriture[] = {
+    {"replacesTheValue", "[Couleurs]\nFond=1\nPlateau=2\n", "Plateau", "[Couleurs]\nFond=1\nPlateau=5\n"},
+    {"keepsTheKeysSpellingAndIndent", "[couleurs]\n  FOND = 12  \n", "Fond", "[couleurs]\n  FOND = 5\n"},
+    {"fillsAnEmptyValue", "[Couleurs]\nFond=   \n", "Fond", "[Couleurs]\nFond=5\n"},
+    {"keepsCrlf", "[Couleurs]\r\nFond=1\r\n", "Fond", "[Couleurs]\r\nFond=5\r\n"},
+    {"addsAfterTheSectionsLastKey", "[Couleurs]\nFond=1\n; Fenetre\n\n[Fenetre]\nX=1\n", "Plateau",
+     "[Couleurs]\nFond=1\nPlateau=5\n; Fenetre\n\n[Fenetre]\nX=1\n"},
+    {"addsToAnEmptySection", "[Couleurs]\n\n[Fenetre]\n", "Fond", "[Couleurs]\nFond=5\n\n[Fenetre]\n"},
+    {"addsWithCrlf", "[Couleurs]\r\nFond=1\r\n", "Plateau", "[Couleurs]\r\nFond=1\r\nPlateau=5\r\n"},
+    {"addsAfterALastLineWithoutEnding", "[Couleurs]\nFond=1", "Plateau", "[Couleurs]\nFond=1\nPlateau=5\n"},
+    {"addsToTheFirstOfTwoSections", "[Couleurs]\nFond=1\n[Couleurs]\nPlateau=2\n", "Plateau",
+     "[Couleurs]\nFond=1\nPlateau=5\n[Couleurs]\nPlateau=2\n"},
+    {"commentedKeyIsNotTheKey", "[Couleurs]\n;Fond=1\n", "Fond", "[Couleurs]\nFond=5\n;Fond=1\n"},
+    {"appendsAMissingSection", "Fond=1\n[Fenetre]\nFond=2\n", "Fond",
+     "Fond=1\n[Fenetre]\nFond=2\n[Couleurs]\nFond=5\n"},
+    {"appendsASectionWithCrlf", "[Fenetre]\r\nX=1\r\n", "Fond", "[Fenetre]\r\nX=1\r\n[Couleurs]\r\nFond=5\r\n"},
+    {"appendsAfterALastLineWithoutEnding", "; rien", "Fond", "; rien\n[Couleurs]\nFond=5\n"},
+    {"startsAnEmptyFile", "", "Fond", "[Couleurs]\nFond=5\n"},
+};
+INSTANTIATE_TEST_SUITE_P(FichierIni, Ecriture, ::testing::ValuesIn(casEcriture),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+// ---- Writing to disk.
+
+TEST_F(FichierIniTest, newFileHoldsTheKeysInTheOrderWritten)
+{
+    TFichierIni ini(chemin());
+    ini.EcrireEntier("Couleurs", "Fond", 0);
+    ini.EcrireEntier("Couleurs", "Plateau", 16711680);
+    ini.EcrireEntier("Couleurs", "Joueur1", 65535);
+    ini.EcrireEntier("Couleurs", "Joueur2", 255);
+    EXPECT_EQ(lire(chemin()), "[Couleurs]\nFond=0\nPlateau=16711680\nJoueur1=65535\nJoueur2=255\n");
+}
+
+TEST_F(FichierIniTest, valuesComeBackAsWritten)
+{
+    TFichierIni ini(chemin());
+    for (const int32_t v : {INT32_MIN, -1, 0, 65280, INT32_MAX}) {
+        ini.EcrireEntier("Couleurs", "Fond", v);
+        EXPECT_EQ(ini.LireEntier("couleurs", "FOND", Defaut), v);
+    }
+    EXPECT_EQ(lire(chemin()), "[Couleurs]\nFond=2147483647\n");
+}
+
+TEST_F(FichierIniTest, writeKeepsEveryOtherByte)
+{
+    // A Latin-1 comment, CRLF, blank lines, and the same key in another section.
+    const QByteArray avant = "; R\xE9glages de la partie\r\n"
+                             "\r\n"
+                             "[Fenetre]\r\n"
+                             "Fond=1\r\n"
+                             "\r\n"
+                             "[couleurs]\r\n"
+                             "  FOND = $FF  \r\n"
+                             "# Plateau en rouge\r\n"
+                             "Plateau=0xFF0000\r\n"
+                             "\r\n"
+                             "[Divers]\r\n"
+                             "x=y\r\n";
+    ecrire(chemin(), avant);
+    TFichierIni ini(chemin());
+    ini.EcrireEntier("Couleurs", "Fond", 7);
+    ini.EcrireEntier("Couleurs", "Joueur1", 65535);
+    EXPECT_EQ(lire(chemin()), "; R\xE9glages de la partie\r\n"
+                              "\r\n"
+                              "[Fenetre]\r\n"
+                              "Fond=1\r\n"
+                              "\r\n"
+                              "[couleurs]\r\n"
+                              "  FOND = 7\r\n"
+                              "# Plateau en rouge\r\n"
+                              "Plateau=0xFF0000\r\n"
+                              "Joueur1=65535\r\n"
+                              "\r\n"
+                              "[Divers]\r\n"
+                              "x=y\r\n");
+}
+
+// ---- Failed writes: the message names the file, which stays as it was.
+
+struct CasEchec {
+    const char *nom;
+    mode_t fichier;
+    mode_t dossier;
+};
+
+void PrintTo(const CasEchec &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class Echec : public FichierIniTest, public ::testing::WithParamInterface<CasEchec> {};
+
+TEST_P(Echec, throwsWithThePathAndLeavesTheFileAlone)
+{
+    const QByteArray avant = "; garde\n[Couleurs]\nFond=1\n";
+    ecrire(chemin(), avant);
+    // Permissions do not bind root: as root, hand folder and file to an ordinary user and
+    // write as that user, so that only the mode bits stand in the way. The real uid drops too:
+    // Qt asks access(2), which checks the real uid, whether the file may be written; root is
+    // kept as saved uid to come back.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(dossier_.path()).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(chemin()).constData(), 65534, 65534), 0);
+    }
+    changerMode(chemin(), GetParam().fichier);
+    changerMode(dossier_.path(), GetParam().dossier);
+    if (root && ::setresuid(65534, 65534, 0) != 0)
+        GTEST_SKIP() << "cannot drop root rights here";
+    std::string message = "<no exception>";
+    try {
+        TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", 2);
+    } catch (const std::exception &e) {
+        message = e.what();
+    }
+    if (root) {
+        ASSERT_EQ(::setresuid(0, 0, 0), 0);
+    }
+    changerMode(dossier_.path(), 0755);
+    changerMode(chemin(), 0644);
+    EXPECT_EQ(message, "Impossible d'écrire dans " + chemin().toStdString());
+    EXPECT_EQ(lire(chemin()), avant);
+    EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"reglages.ini"});
+}
+
+const CasEchec casEchec[] = {
+    {"readOnlyFile", 0444, 0755},
+    {"readOnlyFolder", 0644, 0555},  // the file itself could be written through: that must not happen
+    {"unreadableFile", 0200, 0755},  // replacing it would lose the keys we could not read
+};
+INSTANTIATE_TEST_SUITE_P(FichierIni, Echec, ::testing::ValuesIn(casEchec),
+                         [](const auto &info) { return std::string(info.param.nom); });
+
+}  // namespace
