@@ -1,6 +1,9 @@
 #include "application.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -27,6 +30,20 @@ TApplication &Application()
 QString TApplication::ExeName() const
 {
     return applicationFilePath();
+}
+
+QString TApplication::CheminParametres(const QString &nom) const
+{
+    if (!CheminParametresImpose.isEmpty())
+        return CheminParametresImpose;
+    const QFileInfo programme(ExeName());
+    const QString aCote = programme.absoluteDir().filePath(nom);
+    if (QFileInfo::exists(aCote) || QFileInfo(programme.absolutePath()).isWritable())
+        return aCote;
+    const QString dossier =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gorvane");
+    QDir().mkpath(dossier);
+    return dossier + QLatin1Char('/') + nom;
 }
 
 TReponse TApplication::MessageBox(const QString &texte, const QString &titre, TIcone icone, TBoutons boutons)

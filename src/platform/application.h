@@ -22,6 +22,13 @@ public:
     // Full path of the running program file.
     QString ExeName() const;
 
+    // Path of the settings file named nom: beside the program when it is there already or
+    // the program's folder can take it, as in a portable copy or a build tree; otherwise,
+    // as for a program installed in a system folder, in the user's configuration folder.
+    QString CheminParametres(const QString &nom) const;
+    // Set by tests to keep the settings file in a scratch folder.
+    QString CheminParametresImpose;
+
     TModales &Modales() { return *modales_; }
     void RemplacerModales(std::unique_ptr<TModales> modales) { modales_ = std::move(modales); }
 

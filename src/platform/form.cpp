@@ -108,6 +108,8 @@ void TClientArea::contextMenuEvent(QContextMenuEvent *e)
 
 void TCanvas::montrer(const QRect &zone)
 {
+    if (SurDessin)
+        SurDessin(zone);
     surface_.update(zone);
 }
 

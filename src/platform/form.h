@@ -57,6 +57,8 @@ public:
     TColor BrushColor = 0xFFFFFF;
     TColor FontColor = clBlack;
     QFont Font;
+    // Told of every area drawn, in order: lets tests and benchmarks see what a step paints.
+    std::function<void(const QRect &)> SurDessin;
 
     void FillRect(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);

@@ -23,10 +23,10 @@ int main(int argc, char **argv)
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", (dossier.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dossier.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("GRV_INI", (dossier.path() + QStringLiteral("/GRV.ini")).toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
     application.Title = TitreProgramme;
+    application.CheminParametresImpose = dossier.path() + QStringLiteral("/GRV.ini");
     auto modales = std::make_unique<TModalesScript>();
     script = modales.get();
     application.RemplacerModales(std::move(modales));

@@ -1,0 +1,384 @@
+// Playing a move: the column choice by pointer, keys and pop-up menu, the falling token,
+// the four-in-a-row test and the blinking winning line.
+#include "fenetre.h"
+#include "plateau_ascii.h"
+
+namespace {
+
+class CoupTest : public FenetreTest {
+protected:
+    void SetUp() override
+    {
+        FenetreTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        nouvellePartie();
+    }
+
+    // A game at board coup holding the picture, as a new game or an opened one leaves it.
+    void nouvellePartie(int coup = 0, const std::vector<std::string> &plateau = {})
+    {
+        Partie = std::make_unique<TGorvane>();
+        Partie->Coup = Partie->CoupMax = static_cast<uint8_t>(coup);
+        if (!plateau.empty())
+            Partie->Plateaux[coup] = plateauDepuis(plateau);
+        form->ActualiserColonnes();
+        form->DessinerPlateau();
+    }
+
+    // Runs the fall's ticks until the token rests; gives their number.
+    int tomber()
+    {
+        int ticks = 0;
+        while (form->TimerChute->Enabled() && ticks < 10) {
+            form->TimerChuteTimer(form->TimerChute);
+            ++ticks;
+        }
+        return ticks;
+    }
+    void jouer(int colonne)
+    {
+        form->MenuItemColonneClick(form->ItemColonne(colonne));
+        tomber();
+    }
+
+    // The centre pixel of a cell's disc on screen.
+    QRgb centre(int c, int r) const
+    {
+        const int t = form->TailleCase;
+        return pixel(form->OrigineX + (c - 1) * t + t / 2, form->OrigineY + (6 - r) * t + t / 2);
+    }
+    QPoint pointColonne(int c, int y) const { return {form->OrigineX + (c - 1) * form->TailleCase + 3, y}; }
+    int ligneMilieu() const { return form->OrigineY + 3 * form->TailleCase; }
+
+    std::vector<bool> itemsActifs() const
+    {
+        std::vector<bool> actifs;
+        for (int c = 1; c <= 7; ++c)
+            actifs.push_back(form->ItemColonne(c)->isEnabled());
+        return actifs;
+    }
+    static std::vector<bool> tous(bool valeur) { return std::vector<bool>(7, valeur); }
+    const QString texteGagne = QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer.");
+};
+
+// ---- The fall --------------------------------------------------------------------------
+
+TEST_F(CoupTest, tokenFallsSixRowsIntoAnEmptyColumnOneTickAtATime)
+{
+    const QImage avant = form->ClientArea().Image().copy();
+    form->MenuItemColonneClick(form->MenuItemColonne3);
+    EXPECT_EQ(form->ClientArea().Image(), avant) << "nothing painted before the first tick";
+    EXPECT_TRUE(form->TimerChute->Enabled());
+    EXPECT_TRUE(form->ChuteEnCours());
+    EXPECT_EQ(Partie->Coup, 1);
+    for (int tick = 1; tick <= 6; ++tick) {
+        const int ligne = 7 - tick;
+        ASSERT_EQ(form->LigneChute, ligne);
+        form->TimerChuteTimer(form->TimerChute);
+        for (int r = 1; r <= 6; ++r) {
+            EXPECT_EQ(Partie->Plateaux[1][3][r], r == ligne ? 1 : 0) << "tick " << tick << " row " << r;
+            EXPECT_EQ(centre(3, r), rgb(r == ligne ? clYellow : clBlack)) << "tick " << tick << " row " << r;
+        }
+    }
+    EXPECT_FALSE(form->TimerChute->Enabled());
+    EXPECT_FALSE(form->ChuteEnCours());
+    EXPECT_EQ(form->ColonneChute, 0);
+    EXPECT_EQ(nombrePions(Partie->Plateaux[0]), 0) << "the move wrote only into its own board";
+}
+
+TEST_F(CoupTest, tokenRestsAtOnceOnTopOfFiveAndFillsTheColumn)
+{
+    nouvellePartie(5, {".......", ".1.....", ".2.....", ".1.....", ".2.....", ".1....."});
+    form->MenuItemColonneClick(form->MenuItemColonne2);
+    EXPECT_EQ(tomber(), 1);
+    EXPECT_EQ(Partie->Plateaux[6][2][6], 2);
+    EXPECT_FALSE(form->MenuItemColonne2->isEnabled());
+    EXPECT_TRUE(form->MenuItemColonne1->isEnabled());
+}
+
+TEST_F(CoupTest, eachTickPaintsTheNewCellBeforeClearingTheOldOne)
+{
+    form->MenuItemColonneClick(form->MenuItemColonne1);
+    form->TimerChuteTimer(form->TimerChute);
+    std::vector<QRect> zones;
+    form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+    form->TimerChuteTimer(form->TimerChute);
+    form->Canvas().SurDessin = nullptr;
+    const int t = form->TailleCase;
+    const QRect cellule5(form->OrigineX, form->OrigineY + t, t, t);
+    const QRect cellule6(form->OrigineX, form->OrigineY, t, t);
+    ASSERT_EQ(zones.size(), 4u) << "two cells, a square and a disc each";
+    EXPECT_TRUE(cellule5.contains(zones[0]) && cellule5.contains(zones[1]));
+    EXPECT_TRUE(cellule6.contains(zones[2]) && cellule6.contains(zones[3]));
+}
+
+TEST_F(CoupTest, firstMoveIsPlayerOnesThenTheNumbersShowPlayerTwo)
+{
+    auto couleurNumero = [this] {
+        // The stem of the digit 1 over column 1.
+        const int w = form->Canvas().TextWidth(QStringLiteral("1"));
+        for (int x = form->OrigineX; x < form->OrigineX + w + form->TailleCase; ++x)
+            for (int y = form->OrigineY - 13; y < form->OrigineY; ++y)
+                if (pixel(x, y) == rgb(clYellow) || pixel(x, y) == rgb(clRed))
+                    return pixel(x, y);
+        return rgb(clBlack);
+    };
+    EXPECT_EQ(couleurNumero(), rgb(clYellow));
+    jouer(4);
+    EXPECT_EQ(Partie->Plateaux[1][4][1], 1);
+    EXPECT_EQ(centre(4, 1), rgb(clYellow));
+    EXPECT_EQ(couleurNumero(), rgb(clRed));
+    jouer(4);
+    EXPECT_EQ(Partie->Plateaux[2][4][2], 2);
+    EXPECT_EQ(centre(4, 2), rgb(clRed));
+    EXPECT_EQ(couleurNumero(), rgb(clYellow));
+}
+
+TEST_F(CoupTest, choiceDuringAFallIsDroppedNotQueued)
+{
+    form->MenuItemColonneClick(form->MenuItemColonne1);
+    form->TimerChuteTimer(form->TimerChute);
+    QTest::keyClick(form.get(), Qt::Key_2);
+    form->MenuItemColonneClick(form->MenuItemColonne3);
+    EXPECT_EQ(form->ColonneChute, 1);
+    tomber();
+    EXPECT_EQ(Partie->Coup, 1);
+    EXPECT_FALSE(form->TimerChute->Enabled());
+    EXPECT_EQ(nombrePions(Partie->Plateaux[1]), 1);
+}
+
+TEST_F(CoupTest, fortySecondTokenWithoutALineEndsTheGameSilently)
+{
+    nouvellePartie(41, {"1.12121", "1212121", "2121212", "2121212", "1212121", "2212121"});
+    form->MenuItemDefaire->setEnabled(true);
+    form->StatusBar->SetSimpleText(QStringLiteral("avant"));
+    jouer(2);
+    EXPECT_EQ(Partie->Coup, 42);
+    EXPECT_EQ(Partie->Gagnant, 0);
+    EXPECT_EQ(itemsActifs(), tous(false));
+    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(form->TimerAlignement->Enabled());
+    EXPECT_FALSE(form->ChuteEnCours());
+    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("avant"));
+    EXPECT_TRUE(Script().boites.empty());
+}
+
+// ---- The win and the blink -------------------------------------------------------------
+
+TEST_F(CoupTest, winAnnouncesItselfAndStopsPlay)
+{
+    nouvellePartie(6, {".......", ".......", ".......", "1......", "12.....", "122.2.."});
+    form->MenuItemDefaire->setEnabled(true);
+    QTest::mouseMove(&form->ClientArea(), pointColonne(1, ligneMilieu()));
+    ASSERT_EQ(form->ColonneSurvol, 1);
+    jouer(1);
+    EXPECT_EQ(Partie->Gagnant, 1);
+    EXPECT_EQ(form->StatusBar->SimpleText(), texteGagne);
+    EXPECT_EQ(form->Cursor(), TCursor::crNo);
+    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(itemsActifs(), tous(false));
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(form->TimerAlignement->Enabled());
+    EXPECT_TRUE(form->ChuteEnCours());
+    EXPECT_EQ(form->ColonneChute, 1);
+    EXPECT_EQ(form->LigneChute, 4);
+
+    // Nothing plays any more, and pointing at the board keeps the win text.
+    QTest::keyClick(form.get(), Qt::Key_3);
+    form->MenuItemColonneClick(form->MenuItemColonne3);
+    QTest::mouseMove(&form->ClientArea(), pointColonne(3, ligneMilieu()));
+    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, pointColonne(3, ligneMilieu()));
+    EXPECT_EQ(Partie->Coup, 7);
+    EXPECT_EQ(form->StatusBar->SimpleText(), texteGagne);
+    EXPECT_EQ(form->Cursor(), TCursor::crNo);
+}
+
+TEST_F(CoupTest, blinkHidesThenShowsTheWholeLineAndNeverTouchesTheBoard)
+{
+    // Player 1 on both sides of column 4: the token there makes a row of seven.
+    nouvellePartie(6, {".......", ".......", ".......", ".......", ".......", "111.111"});
+    jouer(4);
+    ASSERT_EQ(Partie->Direction, 3);
+    ASSERT_EQ(Partie->NbArriere + Partie->NbAvant + 1, 7);
+    const auto plateaux = Partie->Plateaux;
+    EXPECT_EQ(form->TimerAlignement->Tag, 1);
+
+    std::vector<QRect> zones;
+    form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+    form->TimerAlignementTimer(form->TimerAlignement);
+    form->Canvas().SurDessin = nullptr;
+    EXPECT_EQ(form->TimerAlignement->Tag, 0);
+    const QRect ligne1(form->OrigineX, form->OrigineY + 5 * form->TailleCase, 7 * form->TailleCase, form->TailleCase);
+    for (const QRect &z : zones)
+        EXPECT_TRUE(ligne1.contains(z)) << "only the line's cells are repainted";
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(centre(c, 1), rgb(clBlack)) << "hidden, column " << c;
+    EXPECT_EQ(Partie->Plateaux, plateaux);
+
+    form->TimerAlignementTimer(form->TimerAlignement);
+    EXPECT_EQ(form->TimerAlignement->Tag, 1);
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(centre(c, 1), rgb(clYellow)) << "shown, column " << c;
+    EXPECT_EQ(Partie->Plateaux, plateaux);
+}
+
+TEST_F(CoupTest, tokenCompletingTwoLinesBlinksTheFirstInTestOrder)
+{
+    // (4, 4) completes column 4 and row 4 at once: the vertical line comes first.
+    nouvellePartie(6, {".......", ".......", "111....", "...1...", "...1...", "...1..."});
+    jouer(4);
+    ASSERT_EQ(Partie->Direction, 1);
+    form->TimerAlignementTimer(form->TimerAlignement);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(centre(4, r), rgb(clBlack)) << "row " << r;
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(centre(c, 4), rgb(clYellow)) << "column " << c;
+}
+
+// ---- Pointer, keys and pop-up menu -----------------------------------------------------
+
+TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
+{
+    struct Cas { const char *ou; int dx, dy; int colonne; };
+    const int ox = form->OrigineX;
+    const int oy = form->OrigineY;
+    const int t = form->TailleCase;
+    for (const Cas &k : {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
+                         Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
+                         Cas{"left of the board", ox - 1, oy + 10, 0}, Cas{"right of the board", ox + 7 * t, oy + 10, 0},
+                         Cas{"the numbers' row", ox + 10, oy - 1, 0}, Cas{"below the board", ox + 10, oy + 6 * t, 0}}) {
+        SCOPED_TRACE(k.ou);
+        QTest::mouseMove(&form->ClientArea(), QPoint(5, 5));  // start from outside
+        QTest::mouseMove(&form->ClientArea(), QPoint(k.dx, k.dy));
+        EXPECT_EQ(form->ColonneSurvol, k.colonne);
+        EXPECT_EQ(form->Cursor(), k.colonne ? TCursor::crDefault : TCursor::crNo);
+        EXPECT_EQ(form->StatusBar->SimpleText(),
+                  k.colonne ? QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(k.colonne)
+                            : QString());
+    }
+    // Negative coordinates: left of or above the client area.
+    form->FormMouseMove(form.get(), {}, -5, oy + 10);
+    EXPECT_EQ(form->ColonneSurvol, 0);
+    form->FormMouseMove(form.get(), {}, ox + 10, -5);
+    EXPECT_EQ(form->ColonneSurvol, 0);
+}
+
+TEST_F(CoupTest, hoverTextIsSetOncePerColumnEntered)
+{
+    QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()));
+    form->StatusBar->SetSimpleText(QStringLiteral("autre"));
+    QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()) + QPoint(5, 20));
+    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("autre"));
+    QTest::mouseMove(&form->ClientArea(), pointColonne(3, ligneMilieu()));
+    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("Tapez 3 ou cliquez pour lâcher un pion dans la colonne 3."));
+}
+
+TEST_F(CoupTest, fullColumnRefusesThePointer)
+{
+    nouvellePartie(6, {".2.....", ".1.....", ".2.....", ".1.....", ".2.....", ".1....."});
+    QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()));
+    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(form->Cursor(), TCursor::crNo);
+    EXPECT_TRUE(form->StatusBar->SimpleText().isEmpty());
+    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, pointColonne(2, ligneMilieu()));
+    EXPECT_FALSE(form->TimerChute->Enabled());
+}
+
+TEST_F(CoupTest, pointerRestingOverAColumnThatAFallFills)
+{
+    nouvellePartie(5, {".......", "....1..", "....2..", "....1..", "....2..", "....1.."});
+    QTest::mouseMove(&form->ClientArea(), pointColonne(5, ligneMilieu()));
+    ASSERT_EQ(form->ColonneSurvol, 5);
+    QTest::keyClick(form.get(), Qt::Key_5);
+    tomber();
+    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(form->Cursor(), TCursor::crNo);
+    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("Tapez 5 ou cliquez pour lâcher un pion dans la colonne 5."));
+    form->FormClick(form.get());
+    EXPECT_EQ(Partie->Coup, 6);
+}
+
+TEST_F(CoupTest, pointerRestingOverTheColumnJustPlayedPlaysItAgain)
+{
+    const QPoint p = pointColonne(6, ligneMilieu());
+    QTest::mouseMove(&form->ClientArea(), p);
+    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+    tomber();
+    EXPECT_EQ(form->ColonneSurvol, 6);
+    EXPECT_EQ(form->Cursor(), TCursor::crDefault);
+    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+    tomber();
+    EXPECT_EQ(Partie->Plateaux[2][6][2], 2);
+}
+
+TEST_F(CoupTest, onlyMainRowDigitsPlay)
+{
+    struct Cas { const char *touche; Qt::Key cle; Qt::KeyboardModifiers modificateurs; bool joue; };
+    for (const Cas &k : {Cas{"keypad 4", Qt::Key_4, Qt::KeypadModifier, false},
+                         Cas{"Ctrl+4", Qt::Key_4, Qt::ControlModifier, false},
+                         Cas{"Alt+4", Qt::Key_4, Qt::AltModifier, false},
+                         Cas{"Meta+4", Qt::Key_4, Qt::MetaModifier, false},
+                         Cas{"8", Qt::Key_8, Qt::NoModifier, false},
+                         Cas{"4", Qt::Key_4, Qt::NoModifier, true},
+                         Cas{"Shift+4, a shifted digit row", Qt::Key_4, Qt::ShiftModifier, true}}) {
+        SCOPED_TRACE(k.touche);
+        nouvellePartie();
+        const QString avant = form->StatusBar->SimpleText();
+        QTest::keyClick(form.get(), k.cle, k.modificateurs);
+        EXPECT_EQ(form->TimerChute->Enabled(), k.joue);
+        tomber();
+        EXPECT_EQ(Partie->Coup, k.joue ? 1 : 0);
+        EXPECT_EQ(form->StatusBar->SimpleText(), avant) << "keys leave the status line alone";
+    }
+}
+
+TEST_F(CoupTest, disabledItemIgnoresItsKeyAndMenu)
+{
+    Partie.reset();
+    form->ActualiserColonnes();
+    EXPECT_EQ(itemsActifs(), tous(false));
+    QTest::keyClick(form.get(), Qt::Key_1);
+    form->MenuItemColonne1->trigger();
+    EXPECT_FALSE(form->TimerChute->Enabled());
+    form->StatusBar->SetSimpleText(QStringLiteral("x"));
+    QTest::mouseMove(&form->ClientArea(), pointColonne(1, ligneMilieu()));
+    EXPECT_TRUE(form->StatusBar->SimpleText().isEmpty()) << "no game: the board area empties the status line";
+}
+
+TEST_F(CoupTest, popupMenuChoicePlaysAndEnablesUndo)
+{
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    form->MenuItemColonne7->trigger();
+    EXPECT_TRUE(form->TimerChute->Enabled());
+    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(form->MenuItemPartieEnregistrer->isEnabled());
+    EXPECT_TRUE(form->MenuItemPartieEnregistrerSous->isEnabled());
+    tomber();
+    EXPECT_EQ(Partie->Plateaux[1][7][1], 1);
+}
+
+TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
+{
+    // Player 1 by keys in column 1, player 2 by clicks in column 2: player 1 wins upright.
+    auto attendreRepos = [this] { return QTest::qWaitFor([this] { return !form->TimerChute->Enabled(); }, 2000); };
+    for (int tour = 0; tour < 4; ++tour) {
+        QTest::keyClick(form.get(), Qt::Key_1);
+        ASSERT_TRUE(attendreRepos());
+        if (tour == 3)
+            break;
+        const QPoint p = pointColonne(2, ligneMilieu());
+        QTest::mouseMove(&form->ClientArea(), p);
+        QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+        ASSERT_TRUE(attendreRepos());
+    }
+    EXPECT_EQ(Partie->Coup, 7);
+    EXPECT_EQ(Partie->Gagnant, 1);
+    EXPECT_EQ(form->StatusBar->SimpleText(), texteGagne);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->TimerAlignement->Tag == 0; }, 1500));
+    EXPECT_EQ(centre(1, 1), rgb(clBlack));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->TimerAlignement->Tag == 1; }, 1500));
+    EXPECT_EQ(centre(1, 1), rgb(clYellow));
+}
+
+}  // namespace
