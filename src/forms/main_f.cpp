@@ -3,6 +3,7 @@
 #include "application.h"
 #include "couleurs_f.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -408,20 +409,143 @@ void TFormMain::FermerPartie()
     ChangerNomPartie(QString());
 }
 
-void TFormMain::FormCloseQuery(QObject *, bool &CanClose)
+void TFormMain::TerminerChute()
 {
-    CanClose = true;
+    // A command chosen while a token falls acts once the token rests: the fall then never
+    // writes into a board other than its own, and no file holds a token in mid-air.
+    while (TimerChute->Enabled())
+        TimerChuteTimer(TimerChute);
 }
 
-void TFormMain::MenuItemPartieNouvelleClick(QObject *) {}
-void TFormMain::MenuItemPartieOuvrirClick(QObject *) {}
-void TFormMain::MenuItemPartieEnregistrerClick(QObject *) {}
-void TFormMain::MenuItemPartieEnregistrerSousClick(QObject *) {}
-void TFormMain::MenuItemPartieQuitterClick(QObject *) {}
-void TFormMain::MenuItemDefaireClick(QObject *) {}
-void TFormMain::MenuItemRefaireClick(QObject *) {}
+void TFormMain::FormCloseQuery(QObject *, bool &CanClose)
+{
+    TerminerChute();
+    if (!Partie || Partie->Coup == 0) {
+        CanClose = true;
+        return;
+    }
+    CanClose = Application().MessageBox(QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
+                                        QStringLiteral("Confirmation"), TIcone::Question,
+                                        TBoutons::OuiNon) == TReponse::Oui;
+}
+
+void TFormMain::MenuItemPartieNouvelleClick(QObject *)
+{
+    TerminerChute();
+    FermerPartie();
+    Partie = std::make_unique<TGorvane>();
+    try {
+        CalculerDimensions();
+        DessinerPlateau();
+        ActualiserColonnes();
+    } catch (...) {
+        Application().MessageBox(QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"),
+                                 QStringLiteral("Problème de mémoire"), TIcone::Erreur, TBoutons::Ok);
+    }
+}
+
+void TFormMain::MenuItemPartieOuvrirClick(QObject *)
+{
+    TerminerChute();
+    const bool ligneDeCommande = OpenDialog->Tag == 1;
+    if (!ligneDeCommande && !OpenDialog->Execute())
+        return;
+    FermerPartie();
+    ChangerNomPartie(ligneDeCommande ? Application().arguments().value(1) : OpenDialog->FileName);
+    Partie = std::make_unique<TGorvane>();
+    try {
+        if (!Partie->Charger(QFile::encodeName(NomPartie).toStdString())) {
+            Application().MessageBox(QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"),
+                                     QStringLiteral("Erreur à l'ouverture"), TIcone::Erreur, TBoutons::Ok);
+            FermerPartie();
+        }
+        ActualiserColonnes();
+        DessinerPlateau();
+    } catch (...) {
+        Application().MessageBox(QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"),
+                                 QStringLiteral("Problème de mémoire"), TIcone::Erreur, TBoutons::Ok);
+    }
+}
+
+void TFormMain::MenuItemPartieEnregistrerClick(QObject *)
+{
+    if (!Partie)
+        return;
+    TerminerChute();
+    if (NomPartie.isEmpty()) {
+        if (!SaveDialog->Execute())
+            return;
+        ChangerNomPartie(SaveDialog->FileName);
+    }
+    if (!Partie->Enregistrer(QFile::encodeName(NomPartie).toStdString()))
+        Application().MessageBox(QStringLiteral("Impossible d'enregistrer la partie !"),
+                                 QStringLiteral("Erreur à l'enregistrement"), TIcone::Erreur, TBoutons::Ok);
+}
+
+void TFormMain::MenuItemPartieEnregistrerSousClick(QObject *Sender)
+{
+    if (!Partie)
+        return;
+    TerminerChute();
+    if (!SaveDialog->Execute())
+        return;
+    ChangerNomPartie(SaveDialog->FileName);
+    MenuItemPartieEnregistrerClick(Sender);
+}
+
+void TFormMain::MenuItemPartieQuitterClick(QObject *)
+{
+    close();
+}
+
+void TFormMain::MenuItemDefaireClick(QObject *)
+{
+    if (!Partie)
+        return;
+    // A fall that ends in a win takes the command away: the winning move stays.
+    const bool enChute = TimerChute->Enabled();
+    TerminerChute();
+    if (enChute && !MenuItemDefaire->isEnabled())
+        return;
+    if (Partie->Coup > 0) {
+        --Partie->Coup;
+        MenuItemRefaire->setEnabled(true);
+        DessinerPlateau();
+        ActualiserColonnes();
+    }
+    MenuItemDefaire->setEnabled(Partie->Coup > 0);
+}
+
+void TFormMain::MenuItemRefaireClick(QObject *)
+{
+    if (!Partie)
+        return;
+    TerminerChute();
+    if (Partie->Coup < Partie->CoupMax) {
+        ++Partie->Coup;
+        MenuItemDefaire->setEnabled(true);
+        DessinerPlateau();
+        ActualiserColonnes();
+    }
+    MenuItemRefaire->setEnabled(Partie->Coup < Partie->CoupMax);
+}
+
 void TFormMain::MenuItemCouleursClick(QObject *) {}
-void TFormMain::MenuItemAProposClick(QObject *) {}
+
+void TFormMain::MenuItemAProposClick(QObject *)
+{
+    const QStringList lignes = {TitreProgramme,
+                                QString(),
+                                QStringLiteral("Logiciel libre distribué sous licence GNU GPL version 3 ou ultérieure"),
+                                QString(),
+                                QStringLiteral("Développé en C++ et Qt 6"),
+                                QStringLiteral("Auteur : l'équipe de développement de Gorvane"),
+                                QString(),
+                                QStringLiteral("Courriel : aucun"),
+                                QStringLiteral("Site web : aucun")};
+    Application().MessageBox(lignes.join(QLatin1Char('\r')), QStringLiteral("À propos de GRV..."), TIcone::Information,
+                             TBoutons::Ok);
+}
 
 // ---- Start and end ---------------------------------------------------------------------
 

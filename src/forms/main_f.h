@@ -96,6 +96,8 @@ public:
     void ChangerNomPartie(const QString &nom);
     void FermerPartie();
     void AssocierExtension();
+    // Runs the rest of a fall at once (see the commands that call it).
+    void TerminerChute();
 
     // ---- State ----
     int32_t TailleCase = 0;      // side of a cell, pixels

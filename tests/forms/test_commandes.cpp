@@ -1,0 +1,571 @@
+// The game commands: new, open, save, save as, quit, undo, redo and the About box, with
+// the menu states they leave and the fall they may interrupt.
+#include "fenetre.h"
+#include "plateau_ascii.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class CommandesTest : public FenetreTest {
+public:
+    TFormMain &f() { return *form; }
+
+    void SetUp() override
+    {
+        FenetreTest::SetUp();
+        ASSERT_TRUE(dossier.isValid());
+    }
+
+    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
+
+    void nouvelle() { form->MenuItemPartieNouvelleClick(form->MenuItemPartieNouvelle); }
+    void ouvrir(const std::optional<QString> &nom)
+    {
+        Script().fichiers.push_back(nom);
+        form->MenuItemPartieOuvrirClick(form->MenuItemPartieOuvrir);
+    }
+    void enregistrer() { form->MenuItemPartieEnregistrerClick(form->MenuItemPartieEnregistrer); }
+    void enregistrerSous(const std::optional<QString> &nom)
+    {
+        Script().fichiers.push_back(nom);
+        form->MenuItemPartieEnregistrerSousClick(form->MenuItemPartieEnregistrerSous);
+    }
+    void defaire() { form->MenuItemDefaireClick(form->MenuItemDefaire); }
+    void refaire() { form->MenuItemRefaireClick(form->MenuItemRefaire); }
+    void tomber()
+    {
+        while (form->TimerChute->Enabled())
+            form->TimerChuteTimer(form->TimerChute);
+    }
+    void jouer(std::initializer_list<int> colonnes)
+    {
+        for (int c : colonnes) {
+            form->MenuItemColonneClick(form->ItemColonne(c));
+            tomber();
+        }
+    }
+    // Writes a game file holding the given record.
+    QString fichier(const QString &nom, const TGorvane &g)
+    {
+        const QString p = chemin(nom);
+        EXPECT_TRUE(g.Enregistrer(QFile::encodeName(p).toStdString()));
+        return p;
+    }
+    static TGorvane partieGagnee()
+    {
+        TGorvane g;
+        const int colonnes[] = {1, 2, 1, 2, 1, 2, 1};
+        for (int c : colonnes) {
+            g.NouveauCoup();
+            int r = 1;
+            while (g.Plateaux[g.Coup][c][r] != 0)
+                ++r;
+            g.Plateaux[g.Coup][c][r] = g.JoueurCourant();
+            if (g.Alignement(static_cast<uint8_t>(c), static_cast<uint8_t>(r)))
+                g.Gagnant = g.JoueurCourant();
+        }
+        return g;
+    }
+    std::vector<bool> itemsActifs() const
+    {
+        std::vector<bool> actifs;
+        for (int c = 1; c <= 7; ++c)
+            actifs.push_back(form->ItemColonne(c)->isEnabled());
+        return actifs;
+    }
+    // The column items as the board shown allows them.
+    static std::vector<bool> selonPlateau()
+    {
+        std::vector<bool> actifs;
+        for (int c = 1; c <= 7; ++c)
+            actifs.push_back(Partie && Partie->Gagnant == 0 && Partie->Plateaux[Partie->Coup][c][6] == 0);
+        return actifs;
+    }
+    bool fondSeul() const
+    {
+        const QImage &image = form->ClientArea().Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != rgb(form->Color()))
+                    return false;
+        return true;
+    }
+
+    QTemporaryDir dossier;
+};
+
+// ---- Enabled states --------------------------------------------------------------------
+
+enum class Etat { Inchange, Actif, Inactif };
+enum class Colonnes { Inchangees, Toutes, Aucune, SelonPlateau };
+
+struct Ligne {
+    const char *evenement;
+    std::function<void(CommandesTest &)> avant;  // brings the window to the state before
+    std::function<void(CommandesTest &)> action;
+    Etat enregistrer, defaire, refaire;
+    Colonnes colonnes;
+};
+
+class EtatsTest : public CommandesTest, public ::testing::WithParamInterface<Ligne> {};
+
+void PrintTo(const Ligne &l, std::ostream *os) { *os << l.evenement; }
+
+TEST_P(EtatsTest, itemsFollowTheTable)
+{
+    const Ligne &l = GetParam();
+    // Every item starts enabled where it may, so that "unchanged" is seen.
+    if (l.avant)
+        l.avant(*this);
+    const bool enregistrerAvant = form->MenuItemPartieEnregistrer->isEnabled();
+    const bool defaireAvant = form->MenuItemDefaire->isEnabled();
+    const bool refaireAvant = form->MenuItemRefaire->isEnabled();
+    const std::vector<bool> colonnesAvant = itemsActifs();
+    l.action(*this);
+    auto verifier = [](const char *quoi, bool vu, Etat attendu, bool avant) {
+        EXPECT_EQ(vu, attendu == Etat::Inchange ? avant : attendu == Etat::Actif) << quoi;
+    };
+    verifier("Enregistrer", form->MenuItemPartieEnregistrer->isEnabled(), l.enregistrer, enregistrerAvant);
+    EXPECT_EQ(form->MenuItemPartieEnregistrer->isEnabled(), form->MenuItemPartieEnregistrerSous->isEnabled());
+    verifier("Défaire", form->MenuItemDefaire->isEnabled(), l.defaire, defaireAvant);
+    verifier("Refaire", form->MenuItemRefaire->isEnabled(), l.refaire, refaireAvant);
+    switch (l.colonnes) {
+    case Colonnes::Inchangees:
+        EXPECT_EQ(itemsActifs(), colonnesAvant);
+        break;
+    case Colonnes::Toutes:
+        EXPECT_EQ(itemsActifs(), std::vector<bool>(7, true));
+        break;
+    case Colonnes::Aucune:
+        EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
+        break;
+    case Colonnes::SelonPlateau:
+        EXPECT_EQ(itemsActifs(), selonPlateau());
+        break;
+    }
+}
+
+// A game in its third move, with undo and redo both available and the save items on.
+void enCours(CommandesTest &t)
+{
+    t.nouvelle();
+    t.jouer({1, 1, 1, 1, 1, 1, 2});
+    t.defaire();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
+    Ligne{"window created", nullptr, [](CommandesTest &) {}, Etat::Inactif, Etat::Inactif, Etat::Inactif, Colonnes::Aucune},
+    Ligne{"Nouvelle", enCours, [](CommandesTest &t) { t.nouvelle(); },
+          Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Toutes},
+    Ligne{"Ouvrir, game loaded", enCours,
+          [](CommandesTest &t) {
+              TGorvane g;
+              g.NouveauCoup();
+              g.Plateaux[1][3][1] = 1;
+              t.ouvrir(t.fichier("p.grv", g));
+          },
+          Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::SelonPlateau},
+    Ligne{"Ouvrir, game won", enCours, [](CommandesTest &t) { t.ouvrir(t.fichier("g.grv", CommandesTest::partieGagnee())); },
+          Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Aucune},
+    Ligne{"Ouvrir, file not readable", enCours, [](CommandesTest &t) { t.ouvrir(QStringLiteral("/nonexistent/x.grv")); },
+          Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Aucune},
+    Ligne{"Ouvrir cancelled", enCours, [](CommandesTest &t) { t.ouvrir(std::nullopt); },
+          Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::Inchangees},
+    Ligne{"Enregistrer sous cancelled", enCours,
+          [](CommandesTest &t) {
+              Script().fichiers.push_back(std::nullopt);
+              t.f().MenuItemPartieEnregistrerSousClick(nullptr);
+          },
+          Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::Inchangees},
+    Ligne{"a move starts", [](CommandesTest &t) { t.nouvelle(); },
+          [](CommandesTest &t) { t.f().MenuItemColonneClick(t.f().MenuItemColonne1); },
+          Etat::Actif, Etat::Actif, Etat::Inchange, Colonnes::Inchangees},
+    Ligne{"the token rests, no win", enCours, [](CommandesTest &t) { t.jouer({3}); },
+          Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::SelonPlateau},
+    Ligne{"the token rests, win",
+          [](CommandesTest &t) {
+              enCours(t);
+              t.jouer({3, 4, 3, 4, 3, 4});
+          },
+          [](CommandesTest &t) { t.jouer({3}); }, Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Aucune},
+    Ligne{"Défaire with Coup above 0", enCours, [](CommandesTest &t) { t.defaire(); },
+          Etat::Inchange, Etat::Actif, Etat::Actif, Colonnes::SelonPlateau},
+    Ligne{"Défaire down to 0",
+          [](CommandesTest &t) {
+              t.nouvelle();
+              t.jouer({5});
+          },
+          [](CommandesTest &t) { t.defaire(); }, Etat::Inchange, Etat::Inactif, Etat::Actif, Colonnes::SelonPlateau},
+    Ligne{"Refaire with Coup below CoupMax", enCours, [](CommandesTest &t) { t.refaire(); },
+          Etat::Inchange, Etat::Actif, Etat::Inactif, Colonnes::SelonPlateau},
+    Ligne{"Défaire with Coup 0",
+          [](CommandesTest &t) {
+              enCours(t);
+              t.nouvelle();
+              t.f().MenuItemDefaire->setEnabled(true);
+          },
+          [](CommandesTest &t) { t.defaire(); }, Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Inchangees},
+    Ligne{"Refaire with Coup at CoupMax", [](CommandesTest &t) { enCours(t); t.nouvelle(); },
+          [](CommandesTest &t) { t.refaire(); }, Etat::Inchange, Etat::Inchange, Etat::Inactif, Colonnes::Inchangees},
+    Ligne{"Enregistrer", enCours,
+          [](CommandesTest &t) {
+              Script().fichiers.push_back(t.chemin(QStringLiteral("e.grv")));
+              t.enregistrer();
+          },
+          Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::Inchangees}),
+    [](const ::testing::TestParamInfo<Ligne> &i) {
+        std::string n;
+        for (const char *p = i.param.evenement; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// ---- Closing --------------------------------------------------------------------------
+
+TEST_F(CommandesTest, closingAsksOnlyWithAMoveOnTheBoardShown)
+{
+    const QString question = QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?");
+    struct Cas { const char *quoi; std::function<void()> preparer; bool demande; };
+    for (const Cas &k : {Cas{"no game", [] {}, false},
+                         Cas{"new game", [this] { nouvelle(); }, false},
+                         Cas{"every move undone", [this] { nouvelle(); jouer({1, 2}); defaire(); defaire(); }, false},
+                         Cas{"a move", [this] { nouvelle(); jouer({1}); }, true},
+                         Cas{"a won game", [this] { nouvelle(); jouer({1, 2, 1, 2, 1, 2, 1}); }, true}}) {
+        SCOPED_TRACE(k.quoi);
+        form->FermerPartie();
+        k.preparer();
+        Script().boites.clear();
+        bool peutFermer = false;
+        form->FormCloseQuery(form.get(), peutFermer);
+        EXPECT_EQ(peutFermer, !k.demande) << "No is the scripted answer";
+        ASSERT_EQ(Script().boites.size(), k.demande ? 1u : 0u);
+        if (k.demande) {
+            EXPECT_EQ(Script().boites[0].texte, question);
+            EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Confirmation"));
+            EXPECT_EQ(Script().boites[0].icone, TIcone::Question);
+            EXPECT_EQ(Script().boites[0].boutons, TBoutons::OuiNon);
+        }
+    }
+}
+
+TEST_F(CommandesTest, quitterGoesThroughTheQuestion)
+{
+    nouvelle();
+    jouer({4});
+    form->MenuItemPartieQuitterClick(form->MenuItemPartieQuitter);
+    EXPECT_TRUE(form->isVisible()) << "No keeps the window";
+    EXPECT_EQ(Partie->Coup, 1);
+    Script().reponses.push_back(TReponse::Oui);
+    form->MenuItemPartieQuitterClick(form->MenuItemPartieQuitter);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// ---- New and open ----------------------------------------------------------------------
+
+TEST_F(CommandesTest, nouvelleDuringABlinkStartsAFreshGame)
+{
+    nouvelle();
+    jouer({1, 2, 1, 2, 1, 2, 1});
+    form->TimerAlignementTimer(form->TimerAlignement);
+    ASSERT_EQ(form->TimerAlignement->Tag, 0);
+    enregistrerSous(chemin(QStringLiteral("a.grv")));
+    nouvelle();
+    EXPECT_FALSE(form->TimerAlignement->Enabled());
+    EXPECT_EQ(form->TimerAlignement->Tag, 1);
+    EXPECT_EQ(itemsActifs(), std::vector<bool>(7, true));
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_EQ(form->Caption(), TitreProgramme);
+    EXPECT_EQ(Partie->Coup, 0);
+    EXPECT_FALSE(form->ChuteEnCours());
+}
+
+TEST_F(CommandesTest, ouvrirCancelledChangesNothing)
+{
+    nouvelle();
+    jouer({2});
+    enregistrerSous(chemin(QStringLiteral("a.grv")));
+    const TGorvane *avant = Partie.get();
+    ouvrir(std::nullopt);
+    EXPECT_EQ(Partie.get(), avant);
+    EXPECT_EQ(form->NomPartie, chemin(QStringLiteral("a.grv")));
+    EXPECT_EQ(form->Caption(), TitreProgramme + QStringLiteral(" [") + chemin(QStringLiteral("a.grv")) + QStringLiteral("]"));
+}
+
+TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
+{
+    TGorvane horsLimites;
+    const auto octets = horsLimites.VersOctets();
+    auto ecrire = [this](const QString &nom, QByteArray contenu) {
+        QFile f(chemin(nom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        return chemin(nom);
+    };
+    QByteArray court(reinterpret_cast<const char *>(octets.data()), 1821);
+    QByteArray coup43(reinterpret_cast<const char *>(octets.data()), 1822);
+    coup43[4] = 43;
+    struct Cas { const char *quoi; QString nom; };
+    for (const Cas &k : {Cas{"missing", chemin(QStringLiteral("absent.grv"))},
+                         Cas{"1821 bytes", ecrire(QStringLiteral("court.grv"), court)},
+                         Cas{"Coup 43", ecrire(QStringLiteral("coup43.grv"), coup43)},
+                         Cas{"a folder", dossier.path()}}) {
+        SCOPED_TRACE(k.quoi);
+        nouvelle();
+        jouer({3});
+        Script().boites.clear();
+        ouvrir(k.nom);
+        ASSERT_EQ(Script().boites.size(), 1u);
+        EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
+        EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Erreur à l'ouverture"));
+        EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
+        EXPECT_EQ(Partie, nullptr);
+        EXPECT_EQ(form->Caption(), TitreProgramme);
+        EXPECT_TRUE(form->NomPartie.isEmpty());
+        EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
+        EXPECT_TRUE(fondSeul());
+        // Without a game the commands that need one do nothing.
+        enregistrer();
+        enregistrerSous(chemin(QStringLiteral("rien.grv")));
+        refaire();
+        defaire();
+        EXPECT_EQ(Script().boites.size(), 1u);
+        EXPECT_FALSE(QFile::exists(chemin(QStringLiteral("rien.grv"))));
+    }
+}
+
+TEST_F(CommandesTest, ouvrirOfAWonGameShowsTheLineWithoutBlinking)
+{
+    form->StatusBar->SetSimpleText(QStringLiteral("avant"));
+    const QString nom = fichier(QStringLiteral("gagnee.grv"), partieGagnee());
+    ouvrir(nom);
+    ASSERT_NE(Partie, nullptr);
+    EXPECT_EQ(Partie->Gagnant, 1);
+    EXPECT_FALSE(form->TimerAlignement->Enabled());
+    EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("avant"));
+    EXPECT_EQ(form->Caption(), TitreProgramme + QStringLiteral(" [") + nom + QStringLiteral("]"));
+    const int t = form->TailleCase;
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(pixel(form->OrigineX + t / 2, form->OrigineY + (6 - r) * t + t / 2), rgb(clYellow)) << r;
+}
+
+TEST_F(CommandesTest, ouvrirKeepsTheLayoutAndShowsTheStoredBoard)
+{
+    TGorvane g;
+    for (int k = 1; k <= 3; ++k) {
+        g.NouveauCoup();
+        g.Plateaux[k][k][1] = g.JoueurCourant();
+    }
+    g.Coup = 2;
+    const QString nom = fichier(QStringLiteral("p.grv"), g);
+    fixerClient(450, 450);
+    const int taille = form->TailleCase;
+    ouvrir(nom);
+    EXPECT_EQ(form->TailleCase, taille);
+    EXPECT_EQ(Partie->Coup, 2);
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    refaire();
+    EXPECT_EQ(Partie->Coup, 3);
+    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
+}
+
+// ---- Save ------------------------------------------------------------------------------
+
+TEST_F(CommandesTest, enregistrerAsksForANameOnceThenWritesAtOnce)
+{
+    nouvelle();
+    jouer({4});
+    Script().fichiers.push_back(std::nullopt);
+    enregistrer();
+    EXPECT_TRUE(form->NomPartie.isEmpty());
+    EXPECT_EQ(form->Caption(), TitreProgramme);
+    EXPECT_EQ(Script().dialoguesFichier, std::vector<QString>{QStringLiteral("Spécifiez un nom à votre partie de sauvegarde")});
+
+    const QString nom = chemin(QStringLiteral("partie.grv"));
+    Script().fichiers.push_back(nom);
+    enregistrer();
+    EXPECT_EQ(form->NomPartie, nom);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
+    jouer({4});
+    enregistrer();
+    EXPECT_EQ(Script().dialoguesFichier.size(), 2u) << "no dialog once the game has a name";
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(QFile::encodeName(nom).toStdString()));
+    EXPECT_EQ(relu, *Partie);
+    EXPECT_TRUE(Script().boites.empty());
+}
+
+TEST_F(CommandesTest, failedSaveReportsAndKeepsTheChosenName)
+{
+    nouvelle();
+    jouer({1});
+    const QString nom = chemin(QStringLiteral("absent/partie.grv"));
+    enregistrerSous(nom);
+    ASSERT_EQ(Script().boites.size(), 1u);
+    EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'enregistrer la partie !"));
+    EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Erreur à l'enregistrement"));
+    EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
+    EXPECT_EQ(form->NomPartie, nom);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
+    enregistrer();
+    EXPECT_EQ(Script().boites.size(), 2u);
+    EXPECT_EQ(Script().dialoguesFichier.size(), 1u) << "the next save goes to the same name at once";
+}
+
+TEST_F(CommandesTest, enregistrerSousOntoTheCurrentNameRewritesTheFile)
+{
+    nouvelle();
+    jouer({1});
+    const QString nom = chemin(QStringLiteral("p.grv"));
+    enregistrerSous(nom);
+    jouer({2});
+    enregistrerSous(nom);
+    EXPECT_EQ(Script().dialoguesFichier.size(), 2u);
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(QFile::encodeName(nom).toStdString()));
+    EXPECT_EQ(relu.Coup, 2);
+}
+
+TEST_F(CommandesTest, saveDuringTheHiddenPhaseWritesTheWholeLine)
+{
+    nouvelle();
+    jouer({1, 2, 1, 2, 1, 2, 1});
+    form->TimerAlignementTimer(form->TimerAlignement);
+    ASSERT_EQ(form->TimerAlignement->Tag, 0);
+    enregistrerSous(chemin(QStringLiteral("g.grv")));
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(QFile::encodeName(chemin(QStringLiteral("g.grv"))).toStdString()));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(relu.Plateaux[7][1][r], 1) << r;
+    EXPECT_EQ(relu.Gagnant, 1);
+}
+
+// ---- Undo and redo ---------------------------------------------------------------------
+
+TEST_F(CommandesTest, undoToTheStartAndRedoToTheEndWithTheColumnsFollowing)
+{
+    nouvelle();
+    jouer({1, 1, 1, 1, 1, 1});
+    EXPECT_FALSE(form->MenuItemColonne1->isEnabled());
+    std::vector<QRect> zones;
+    form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+    defaire();
+    form->Canvas().SurDessin = nullptr;
+    EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight())) << "a full repaint";
+    EXPECT_TRUE(form->MenuItemColonne1->isEnabled()) << "the column freed by undo";
+    while (Partie->Coup > 0)
+        defaire();
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(form->MenuItemRefaire->isEnabled());
+    for (int k = 0; k < 6; ++k)
+        refaire();
+    EXPECT_EQ(Partie->Coup, 6);
+    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
+    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(form->MenuItemColonne1->isEnabled()) << "the column filled by redo";
+    EXPECT_EQ(nombrePions(Partie->Plateaux[6]), 6);
+}
+
+TEST_F(CommandesTest, redoStepsIntoTheAbandonedLine)
+{
+    nouvelle();
+    jouer({1, 2, 3});
+    const TPlateau abandonne = Partie->Plateaux[3];
+    defaire();
+    defaire();
+    jouer({7});
+    EXPECT_EQ(Partie->CoupMax, 3);
+    EXPECT_TRUE(form->MenuItemRefaire->isEnabled());
+    refaire();
+    EXPECT_EQ(Partie->Coup, 3);
+    EXPECT_EQ(Partie->Plateaux[3], abandonne);
+    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
+}
+
+TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
+{
+    nouvelle();
+    jouer({1, 2});
+    defaire();
+    nouvelle();
+    EXPECT_TRUE(form->MenuItemRefaire->isEnabled());
+    refaire();
+    EXPECT_EQ(Partie->Coup, 0);
+    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
+}
+
+// ---- A command during a fall -----------------------------------------------------------
+
+TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
+{
+    struct Cas { const char *commande; std::function<void()> faire; int coup; };
+    for (const Cas &k : {Cas{"Défaire", [this] { defaire(); }, 0},
+                         Cas{"Refaire", [this] { refaire(); }, 1},
+                         Cas{"Enregistrer", [this] { enregistrerSous(chemin(QStringLiteral("c.grv"))); }, 1},
+                         Cas{"Ouvrir cancelled", [this] { ouvrir(std::nullopt); }, 1},
+                         Cas{"closing, answered No", [this] { form->close(); }, 1}}) {
+        SCOPED_TRACE(k.commande);
+        nouvelle();
+        form->MenuItemColonneClick(form->MenuItemColonne3);
+        form->TimerChuteTimer(form->TimerChute);
+        k.faire();
+        EXPECT_FALSE(form->TimerChute->Enabled());
+        EXPECT_FALSE(form->ChuteEnCours());
+        EXPECT_EQ(Partie->Coup, k.coup);
+        EXPECT_EQ(Partie->Plateaux[1][3][1], 1) << "the token rests on its own board";
+        EXPECT_EQ(nombrePions(Partie->Plateaux[1]), 1);
+        EXPECT_EQ(nombrePions(Partie->Plateaux[0]), 0);
+    }
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(QFile::encodeName(chemin(QStringLiteral("c.grv"))).toStdString()));
+    EXPECT_EQ(relu.Plateaux[1][3][1], 1) << "never a token in mid-air";
+
+    // Nouvelle and Ouvrir replace the game: no tick may reach the next one.
+    for (bool parOuvrir : {false, true}) {
+        nouvelle();
+        form->MenuItemColonneClick(form->MenuItemColonne3);
+        if (parOuvrir)
+            ouvrir(chemin(QStringLiteral("c.grv")));
+        else
+            nouvelle();
+        EXPECT_FALSE(form->TimerChute->Enabled());
+        EXPECT_FALSE(form->ChuteEnCours());
+    }
+}
+
+TEST_F(CommandesTest, undoDuringAWinningFallKeepsTheWin)
+{
+    nouvelle();
+    jouer({1, 2, 1, 2, 1, 2});
+    form->MenuItemColonneClick(form->MenuItemColonne1);
+    defaire();
+    EXPECT_EQ(Partie->Gagnant, 1);
+    EXPECT_EQ(Partie->Coup, 7);
+    EXPECT_TRUE(form->TimerAlignement->Enabled());
+}
+
+// ---- About and caption -----------------------------------------------------------------
+
+TEST_F(CommandesTest, aboutBoxHasNineLinesSeparatedByCarriageReturns)
+{
+    form->MenuItemAProposClick(form->MenuItemAPropos);
+    ASSERT_EQ(Script().boites.size(), 1u);
+    const BoiteVue &b = Script().boites[0];
+    EXPECT_EQ(b.titre, QStringLiteral("À propos de GRV..."));
+    EXPECT_EQ(b.icone, TIcone::Information);
+    EXPECT_EQ(b.boutons, TBoutons::Ok);
+    EXPECT_FALSE(b.texte.contains(QLatin1Char('\n')));
+    const QStringList lignes = b.texte.split(QLatin1Char('\r'));
+    ASSERT_EQ(lignes.size(), 9);
+    EXPECT_EQ(lignes[0], QStringLiteral("Zorvel's Gorvane"));
+    for (int vide : {1, 3, 6})
+        EXPECT_TRUE(lignes[vide].isEmpty()) << vide;
+    EXPECT_TRUE(lignes[2].contains(QStringLiteral("GPL")));
+    EXPECT_TRUE(lignes[4].contains(QStringLiteral("C++ et Qt 6")));
+}
+
+}  // namespace
