@@ -4,6 +4,8 @@
 #include "couleurs_f.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -451,7 +453,7 @@ void TFormMain::MenuItemPartieOuvrirClick(QObject *)
     if (!ligneDeCommande && !OpenDialog->Execute())
         return;
     FermerPartie();
-    ChangerNomPartie(ligneDeCommande ? Application().arguments().value(1) : OpenDialog->FileName);
+    ChangerNomPartie(ligneDeCommande ? Application().Parametres.value(1) : OpenDialog->FileName);
     Partie = std::make_unique<TGorvane>();
     try {
         if (!Partie->Charger(QFile::encodeName(NomPartie).toStdString())) {
@@ -556,6 +558,18 @@ void TFormMain::FormCreate(QObject *)
     FermerPartie();
     ActualiserColonnes();
     SetCaption(TitreProgramme);
+    if (Application().Parametres.size() < 2)
+        return;
+    // Only the first argument counts: the saved game to open.
+    if (QFileInfo(Application().Parametres[1]).isFile()) {
+        OpenDialog->Tag = 1;
+        const auto retour = qScopeGuard([this] { OpenDialog->Tag = 0; });
+        MenuItemPartieOuvrirClick(MenuItemPartieOuvrir);
+    } else {
+        Application().MessageBox(
+            QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."),
+            QStringLiteral("Impossible d'ouvrir le fichier automatiquement"), TIcone::Erreur, TBoutons::Ok);
+    }
 }
 
 void TFormMain::FormDestroy(QObject *)

@@ -14,6 +14,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv), m
     if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(traducteur);
     installEventFilter(this);
+    Parametres = arguments();
 }
 
 TApplication::~TApplication()

@@ -18,6 +18,8 @@ public:
     ~TApplication() override;
 
     QString Title;
+    // The command line, the program's own path first.
+    QStringList Parametres;
 
     // Full path of the running program file.
     QString ExeName() const;

@@ -115,7 +115,7 @@ void TCanvas::montrer(const QRect &zone)
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    if (x2 <= x1 || y2 <= y1)
+    if (x2 <= x1 || y2 <= y1 || surface_.Image().isNull())
         return;
     const QRect zone(x1, y1, x2 - x1, y2 - y1);
     QPainter p(&surface_.Image());
@@ -134,7 +134,7 @@ void TCanvas::LineTo(int x, int y)
     const QPoint fin(x, y);
     const QPoint debut = position_;
     position_ = fin;
-    if (fin == debut)
+    if (fin == debut || surface_.Image().isNull())
         return;
     // The end point itself is not drawn: stop one step short along the longer axis.
     const int dx = fin.x() - debut.x();
@@ -150,7 +150,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (x2 - x1 < 2 || y2 - y1 < 2)
+    if (x2 - x1 < 2 || y2 - y1 < 2 || surface_.Image().isNull())
         return;
     const QRect boite(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     QPainter p(&surface_.Image());
@@ -163,6 +163,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void TCanvas::TextOut(int x, int y, const QString &texte)
 {
+    // Before the window first gets its size there is nothing to draw on.
+    if (surface_.Image().isNull())
+        return;
     const QFontMetrics mesures(Font);
     const QRect zone(x, y, mesures.horizontalAdvance(texte), mesures.height());
     QPainter p(&surface_.Image());

@@ -1,0 +1,124 @@
+// Start-up: the window's first state and the saved game named on the command line.
+#include "application.h"
+#include "couleurs_f.h"
+#include "main_f.h"
+#include "modales_script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemarrageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Script().reinitialiser();
+        parametres_ = Application().Parametres;
+        ASSERT_TRUE(dossier.isValid());
+        Script().pendantBoite = [this] { boiteFenetreVisible = FormMain && FormMain->isVisible(); };
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Application().Parametres = parametres_;
+    }
+    void demarrer(const QStringList &arguments)
+    {
+        Application().Parametres = QStringList{QStringLiteral("GRV")} + arguments;
+        form = std::make_unique<TFormMain>();
+    }
+    QString partie(const QString &nom, int octets = TailleFichierPartie)
+    {
+        TGorvane g;
+        g.NouveauCoup();
+        g.Plateaux[1][5][1] = 1;
+        g.NouveauCoup();
+        g.Plateaux[2][5][2] = 2;
+        g.Coup = 1;
+        const auto contenu = g.VersOctets();
+        QFile f(dossier.filePath(nom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char *>(contenu.data()), octets);
+        return f.fileName();
+    }
+    void sansPartie()
+    {
+        EXPECT_EQ(Partie, nullptr);
+        EXPECT_EQ(form->Caption(), TitreProgramme);
+        for (const TMenuItem *item : {form->MenuItemColonne1, form->MenuItemColonne4, form->MenuItemColonne7,
+                                      form->MenuItemDefaire, form->MenuItemRefaire, form->MenuItemPartieEnregistrer,
+                                      form->MenuItemPartieEnregistrerSous})
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    }
+
+    QTemporaryDir dossier;
+    std::unique_ptr<TFormMain> form;
+    bool boiteFenetreVisible = false;
+
+private:
+    QStringList parametres_;
+};
+
+TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
+{
+    demarrer({});
+    sansPartie();
+    EXPECT_TRUE(Script().boites.empty());
+    EXPECT_FALSE(form->TimerChute->Enabled());
+    EXPECT_FALSE(form->TimerAlignement->Enabled());
+}
+
+TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
+{
+    const QString nom = partie(QStringLiteral("ma partie.grv"));
+    const QString relatif = QDir::current().relativeFilePath(nom);
+    demarrer({relatif, QStringLiteral("ignoré")});
+    ASSERT_NE(Partie, nullptr);
+    EXPECT_EQ(Partie->Coup, 1);
+    EXPECT_EQ(Partie->CoupMax, 2);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(relatif)) << "the argument as given";
+    EXPECT_TRUE(Script().dialoguesFichier.empty());
+    EXPECT_TRUE(Script().boites.empty());
+    EXPECT_EQ(form->OpenDialog->Tag, 0);
+    EXPECT_TRUE(form->MenuItemColonne1->isEnabled());
+    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
+    EXPECT_FALSE(form->MenuItemPartieEnregistrer->isEnabled());
+
+    // Afterwards Ouvrir asks again.
+    Script().fichiers.push_back(std::nullopt);
+    form->MenuItemPartieOuvrirClick(form->MenuItemPartieOuvrir);
+    EXPECT_EQ(Script().dialoguesFichier.size(), 1u);
+}
+
+TEST_F(DemarrageTest, argumentThatIsNoFileIsAnsweredBeforeTheWindowShows)
+{
+    for (const QString &argument : {dossier.path(), dossier.filePath(QStringLiteral("absente.grv"))}) {
+        SCOPED_TRACE(argument.toStdString());
+        Script().boites.clear();
+        boiteFenetreVisible = true;
+        demarrer({argument});
+        ASSERT_EQ(Script().boites.size(), 1u);
+        EXPECT_EQ(Script().boites[0].texte,
+                  QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."));
+        EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Impossible d'ouvrir le fichier automatiquement"));
+        EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
+        EXPECT_FALSE(boiteFenetreVisible);
+        sansPartie();
+    }
+}
+
+TEST_F(DemarrageTest, fileTooShortIsRefusedByOuvrir)
+{
+    demarrer({partie(QStringLiteral("court.grv"), TailleFichierPartie - 1)});
+    ASSERT_EQ(Script().boites.size(), 1u);
+    EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
+    EXPECT_FALSE(boiteFenetreVisible);
+    sansPartie();
+    EXPECT_EQ(form->OpenDialog->Tag, 0);
+}
+
+}  // namespace
