@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -137,6 +138,10 @@ void TFormMain::ConstruireComposants()
     police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     police.setPixelSize(11);
     SetFont(police);
+    QIcon icone;
+    for (int taille : {16, 32, 48, 64, 128, 256})
+        icone.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(taille).arg(IdBureau));
+    setWindowIcon(icone);
     DimensionnerClient(LargeurClientConcue, HauteurClientConcue, LargeurClientMin, HauteurClientMin);
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -532,7 +537,11 @@ void TFormMain::MenuItemRefaireClick(QObject *)
     MenuItemRefaire->setEnabled(Partie->Coup < Partie->CoupMax);
 }
 
-void TFormMain::MenuItemCouleursClick(QObject *) {}
+void TFormMain::MenuItemCouleursClick(QObject *)
+{
+    if (FormCouleurs->ShowModal() == mrOk)
+        DessinerPlateau();
+}
 
 void TFormMain::MenuItemAProposClick(QObject *)
 {
@@ -577,4 +586,13 @@ void TFormMain::FormDestroy(QObject *)
     FermerPartie();
 }
 
-void TFormMain::AssocierExtension() {}
+void TFormMain::AssocierExtension()
+{
+    // Every start: opening a saved game from the file manager then starts this program file.
+    try {
+        Application().Association().Associer(Application().ExeName());
+    } catch (...) {
+        Application().MessageBox(QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
+                                 TitreProgramme, TIcone::Erreur, TBoutons::Ok);
+    }
+}

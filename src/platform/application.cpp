@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "mesure.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -7,7 +9,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv), modales_(std::make_unique<TModalesQt>())
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv), modales_(std::make_unique<TModalesQt>()),
+      association_(std::make_unique<TAssociationFreedesktop>())
 {
     // Qt's own texts (Oui, Non, Annuler, the file dialog) in French, like the rest of the game.
     auto *traducteur = new QTranslator(this);
@@ -70,6 +74,11 @@ int TApplication::Run()
     while (!forms_.empty())
         forms_.pop_back();
     return code;
+}
+
+void TApplication::PremierAffichage()
+{
+    SignalerPremierAffichage();
 }
 
 bool TApplication::notify(QObject *receveur, QEvent *evenement)

@@ -4,6 +4,7 @@
 #ifndef GRV_PLATFORM_APPLICATION_H
 #define GRV_PLATFORM_APPLICATION_H
 
+#include "association.h"
 #include "modales.h"
 
 #include <QApplication>
@@ -34,6 +35,10 @@ public:
     TModales &Modales() { return *modales_; }
     void RemplacerModales(std::unique_ptr<TModales> modales) { modales_ = std::move(modales); }
 
+    // The desktop's file-type registration; tests put a stand-in in its place.
+    TAssociation &Association() { return *association_; }
+    void RemplacerAssociation(std::unique_ptr<TAssociation> association) { association_ = std::move(association); }
+
     TReponse MessageBox(const QString &texte, const QString &titre, TIcone icone, TBoutons boutons);
     // The general failure handler: a box with the failure's text, the title and the error icon.
     void ShowException(const std::exception &e);
@@ -54,11 +59,15 @@ public:
 
     bool notify(QObject *receveur, QEvent *evenement) override;
 
+    // Called once the main window has been painted for the first time (see mesure.h).
+    void PremierAffichage();
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     std::unique_ptr<TModales> modales_;
+    std::unique_ptr<TAssociation> association_;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
 

@@ -1,9 +1,18 @@
 #include "dialogform.h"
 
 #include "application.h"
+#include "controles.h"
+
+#include <QKeyEvent>
 
 TDialogForm::TDialogForm(QWidget *parent) : QDialog(parent)
 {
+}
+
+void TDialogForm::CadreFixe(int largeur, int hauteur)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(largeur, hauteur);
 }
 
 void TDialogForm::SetModalResult(int resultat)
@@ -44,6 +53,19 @@ int TDialogForm::execModal()
     Montrer();
     const int resultat = exec();
     return modalResult_ != mrNone ? modalResult_ : resultat;
+}
+
+void TDialogForm::keyPressEvent(QKeyEvent *e)
+{
+    if (e->matches(QKeySequence::Cancel)) {
+        for (TButton *bouton : findChildren<TButton *>()) {
+            if (bouton->Cancel() && bouton->isVisible() && bouton->isEnabled()) {
+                bouton->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TDialogForm::reject()

@@ -12,9 +12,18 @@ public:
 
     TNotifyEvent OnShow;
 
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    // A dialog frame of fixed size around a client area of largeur x hauteur, with no
+    // button in its title bar: the form closes only through its own buttons and keys.
+    void CadreFixe(int largeur, int hauteur);
+
     int ModalResult() const { return modalResult_; }
     // A result other than mrNone ends the modal run with that result.
     void SetModalResult(int resultat);
+    // Records the result without closing: a button sets it before its handler runs, which
+    // may still change it, and closes the form once the handler has returned.
+    void RetenirModalResult(int resultat) { modalResult_ = resultat; }
 
     // Shows the form modally through the modal seam and gives its modal result.
     int ShowModal();
@@ -27,7 +36,8 @@ public:
     int execModal();  // the Qt loop behind ShowModal
 
 protected:
-    void reject() override;  // Escape and the window manager's close
+    void keyPressEvent(QKeyEvent *e) override;  // Escape presses the cancel button
+    void reject() override;  // Escape without a cancel button, and the window manager's close
 
 private:
     int modalResult_ = mrNone;

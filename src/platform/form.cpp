@@ -60,6 +60,11 @@ void TClientArea::paintEvent(QPaintEvent *e)
         const QRect source(r.topLeft() * ratio, r.size() * ratio);
         p.drawImage(r, image_, source);
     }
+    if (!peint_) {
+        peint_ = true;
+        if (&form_ == Application().MainForm())
+            Application().PremierAffichage();
+    }
 }
 
 void TClientArea::resizeEvent(QResizeEvent *)

@@ -45,6 +45,7 @@ private:
     TForm &form_;
     QImage image_;
     bool boutonGauche_ = false;
+    bool peint_ = false;
 };
 
 // Drawing on the client area, in client pixels. Filled rectangles cover x1..x2-1 and

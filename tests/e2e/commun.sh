@@ -51,3 +51,30 @@ mesurer() {
 }
 # Screen coordinates of the centre of cell (column, row).
 centre() { echo "$((X + OX + ($1 - 1) * T + T / 2)) $((Y + BARRE + OY + (6 - $2) * T + T / 2))"; }
+
+# Stops the program of PID (started here or found by its window) and waits until no main
+# window is left, so that the next search cannot find this one.
+arreter() {
+    kill "$PID" 2>/dev/null || true
+    wait "$PID" 2>/dev/null || true
+    PID=
+    for i in $(seq 1 50); do
+        xdotool search --onlyvisible --name "Zorvel's Gorvane" >/dev/null || return 0
+        sleep 0.1
+    done
+    echec "the main window did not close"
+}
+
+# A text as a regular expression that matches it alone.
+litteral() { printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
+
+# Waits for the main window whose caption matches the regular expression $1, started by
+# something else than demarrer; sets FENETRE, PID and the geometry as demarrer does.
+attendre_fenetre() {
+    FENETRE=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) ||
+        echec "no window named $1"
+    PID=$(xdotool getwindowpid "$FENETRE") || echec "no process behind window $FENETRE"
+    xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
+}

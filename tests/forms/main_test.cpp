@@ -16,6 +16,11 @@ TModalesScript &Script()
     return *script;
 }
 
+TAssociationScript &AssociationScript()
+{
+    return static_cast<TAssociationScript &>(Application().Association());
+}
+
 int main(int argc, char **argv)
 {
     // Set before the application exists: test discovery runs this program too.
@@ -30,5 +35,6 @@ int main(int argc, char **argv)
     auto modales = std::make_unique<TModalesScript>();
     script = modales.get();
     application.RemplacerModales(std::move(modales));
+    application.RemplacerAssociation(std::make_unique<TAssociationScript>());
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #ifndef GRV_TESTS_MODALES_SCRIPT_H
 #define GRV_TESTS_MODALES_SCRIPT_H
 
+#include "association.h"
 #include "composants.h"
 #include "dialogform.h"
 #include "modales.h"
@@ -9,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 struct BoiteVue {
@@ -31,16 +33,16 @@ public:
     std::deque<std::optional<TColor>> couleurs;
     // Plays the part of the user in a dialog form; without it the form is cancelled.
     std::function<int(TDialogForm &)> formulaire;
-    // Runs while a box is up, as a timer tick could.
-    std::function<void()> pendantBoite;
+    // Runs while any box or dialog is up, as a timer tick could.
+    std::function<void()> pendantModal;
 
     void reinitialiser() { *this = TModalesScript(); }
 
     TReponse MessageBox(QWidget *, const QString &texte, const QString &titre, TIcone icone, TBoutons b) override
     {
         boites.push_back({texte, titre, icone, b});
-        if (pendantBoite)
-            pendantBoite();
+        if (pendantModal)
+            pendantModal();
         if (reponses.empty())
             return b == TBoutons::OuiNon ? TReponse::Non : TReponse::Ok;
         const TReponse r = reponses.front();
@@ -50,6 +52,8 @@ public:
     bool ExecuterFichier(QWidget *, TFileDialog &d) override
     {
         dialoguesFichier.push_back(d.Title);
+        if (pendantModal)
+            pendantModal();
         const auto nom = prendre(fichiers);
         if (nom)
             d.FileName = *nom;
@@ -58,6 +62,8 @@ public:
     bool ExecuterCouleur(QWidget *, TColorDialog &d) override
     {
         couleursDeDepart.push_back(d.Color);
+        if (pendantModal)
+            pendantModal();
         const auto couleur = prendre(couleurs);
         if (couleur)
             d.Color = *couleur;
@@ -66,6 +72,8 @@ public:
     int ShowModal(TDialogForm &form) override
     {
         form.Montrer();
+        if (pendantModal)
+            pendantModal();
         return formulaire ? formulaire(form) : mrCancel;
     }
 
@@ -83,5 +91,19 @@ private:
 
 // The answers installed in the test program's application.
 TModalesScript &Script();
+
+// Stands for the desktop registration: records the program files and can fail.
+class TAssociationScript : public TAssociation {
+public:
+    std::vector<QString> executables;
+    bool echouer = false;
+    void Associer(const QString &executable) override
+    {
+        executables.push_back(executable);
+        if (echouer)
+            throw std::runtime_error("refused");
+    }
+};
+TAssociationScript &AssociationScript();
 
 #endif

@@ -548,6 +548,33 @@ TEST_F(CommandesTest, undoDuringAWinningFallKeepsTheWin)
     EXPECT_TRUE(form->TimerAlignement->Enabled());
 }
 
+// ---- Colours --------------------------------------------------------------------------
+
+TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
+{
+    TFormCouleurs couleurs;
+    nouvelle();
+    for (int resultat : {mrCancel, mrOk}) {
+        Script().formulaire = [&](TDialogForm &) {
+            couleurs.Shape0->SetBrush(0x00FF00);
+            (resultat == mrOk ? couleurs.ButtonOk : couleurs.ButtonAnnuler)->click();
+            return couleurs.ModalResult();
+        };
+        std::vector<QRect> zones;
+        form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+        form->MenuItemCouleursClick(form->MenuItemCouleurs);
+        form->Canvas().SurDessin = nullptr;
+        if (resultat == mrCancel) {
+            EXPECT_TRUE(zones.empty()) << "Annuler repaints nothing";
+            EXPECT_EQ(TableCouleurs[0], clBlue);
+        } else {
+            ASSERT_FALSE(zones.empty());
+            EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight()));
+            EXPECT_EQ(pixel(form->OrigineX, form->OrigineY + 5), rgb(0x00FF00)) << "the grid in the new colour";
+        }
+    }
+}
+
 // ---- About and caption -----------------------------------------------------------------
 
 TEST_F(CommandesTest, aboutBoxHasNineLinesSeparatedByCarriageReturns)

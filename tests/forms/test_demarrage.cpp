@@ -18,7 +18,7 @@ protected:
         Script().reinitialiser();
         parametres_ = Application().Parametres;
         ASSERT_TRUE(dossier.isValid());
-        Script().pendantBoite = [this] { boiteFenetreVisible = FormMain && FormMain->isVisible(); };
+        Script().pendantModal = [this] { boiteFenetreVisible = FormMain && FormMain->isVisible(); };
     }
     void TearDown() override
     {
@@ -64,9 +64,11 @@ private:
 
 TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
 {
+    AssociationScript().executables.clear();
     demarrer({});
     sansPartie();
     EXPECT_TRUE(Script().boites.empty());
+    EXPECT_EQ(AssociationScript().executables, std::vector<QString>{Application().ExeName()}) << "registered at every start";
     EXPECT_FALSE(form->TimerChute->Enabled());
     EXPECT_FALSE(form->TimerAlignement->Enabled());
 }
@@ -119,6 +121,19 @@ TEST_F(DemarrageTest, fileTooShortIsRefusedByOuvrir)
     EXPECT_FALSE(boiteFenetreVisible);
     sansPartie();
     EXPECT_EQ(form->OpenDialog->Tag, 0);
+}
+
+TEST_F(DemarrageTest, failedRegistrationIsReportedAndTheStartGoesOn)
+{
+    AssociationScript().echouer = true;
+    demarrer({partie(QStringLiteral("p.grv"))});
+    AssociationScript().echouer = false;
+    ASSERT_EQ(Script().boites.size(), 1u);
+    EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"));
+    EXPECT_EQ(Script().boites[0].titre, TitreProgramme);
+    EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
+    EXPECT_FALSE(boiteFenetreVisible);
+    EXPECT_NE(Partie, nullptr) << "the command-line game still opens";
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// Visual controls of a dialog form: labels, shapes and buttons, each placed at an exact
+// left, top, width and height in its owner's client area and found by its name.
+#ifndef GRV_PLATFORM_CONTROLES_H
+#define GRV_PLATFORM_CONTROLES_H
+
+#include "composants.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+// A fixed text. Its size follows the caption in the current font (the place gives its left
+// and top), so that no face, however wide, cuts it off.
+class TLabel : public QLabel {
+public:
+    TLabel(QWidget *owner, const QString &nom, const QString &caption, const QRect &place);
+    QString Caption() const { return text(); }
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+private:
+    void ajuster();
+};
+
+enum class TShapeType { stRectangle, stCircle };
+
+// A rectangle or a circle filled with its Brush colour inside a black one-pixel outline.
+// A circle takes the smaller side of the control and stands at its centre.
+class TShape : public QWidget {
+public:
+    TShape(QWidget *owner, const QString &nom, TShapeType forme, const QRect &place);
+    TShapeType Shape() const { return forme_; }
+    TColor Brush() const { return brush_; }
+    void SetBrush(TColor couleur);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    TShapeType forme_;
+    TColor brush_ = 0xFFFFFF;
+};
+
+// A push button with a caption (& marks its accelerator), a Tag and a click handler.
+// Pressed, it first sets its form's modal result to its own ModalResult, then runs OnClick;
+// a modal result other than mrNone then closes the form, even when the handler failed.
+// Enter presses the Default button whichever button has the focus; Escape the Cancel one.
+class TButton : public QPushButton {
+public:
+    TButton(QWidget *owner, const QString &nom, const QString &caption, const QRect &place);
+    QString Caption() const { return text(); }
+    int Tag = 0;
+    int ModalResult = mrNone;
+    TNotifyEvent OnClick;
+    bool Default() const { return isDefault(); }
+    void SetDefault(bool defaut) { setDefault(defaut); }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool annuler) { cancel_ = annuler; }
+
+private:
+    void cliquer();
+    bool cancel_ = false;
+};
+
+#endif

@@ -1,0 +1,253 @@
+// A long run of random actions on the main window — pointer, keys, every command, answers
+// to every dialog, resizes and timer ticks at random points, inside dialogs too — with the
+// game's invariants checked after each one. Seeded and reproducible: a failure prints the
+// seed and the last actions. GRV_ALEATOIRE_ACTIONS and GRV_ALEATOIRE_GRAINE set the budget
+// and the seed (default: a short run with a fixed seed).
+#include "fenetre.h"
+#include "plateau_ascii.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <array>
+#include <deque>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+long parametre(const char *nom, long defaut)
+{
+    const QByteArray v = qgetenv(nom);
+    bool ok = false;
+    const long n = v.toLong(&ok);
+    return ok ? n : defaut;
+}
+
+class AleatoireTest : public FenetreTest {
+protected:
+    void SetUp() override
+    {
+        FenetreTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(dossier.isValid());
+        QDir(dossier.path()).mkdir(QStringLiteral("dossier.grv"));
+        couleurs = std::make_unique<TFormCouleurs>();
+        QFile court(dossier.filePath(QStringLiteral("court.grv")));
+        ASSERT_TRUE(court.open(QIODevice::WriteOnly));
+        court.write(QByteArray(100, '\1'));
+    }
+    void TearDown() override
+    {
+        Script().reinitialiser();
+        couleurs.reset();
+        FenetreTest::TearDown();
+    }
+
+    int hasard(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea); }
+    bool pile() { return hasard(2) == 0; }
+
+    QString nomDeFichier()
+    {
+        static const char *noms[] = {"a.grv", "b.grv", "b", "court.grv", "absent.grv", "dossier.grv", "manque/x.grv"};
+        return dossier.filePath(QString::fromLatin1(noms[hasard(7)]));
+    }
+
+    // Answers for whatever dialog the next action may open, and ticks while it is up.
+    void preparerReponses()
+    {
+        Script().reponses = {pile() ? TReponse::Oui : TReponse::Non};
+        Script().fichiers = {pile() ? std::optional<QString>(nomDeFichier()) : std::nullopt};
+        Script().couleurs = {pile() ? std::optional<TColor>(hasard(0x1000000)) : std::nullopt};
+        // In the colour dialog: a few of its buttons, then Valider or Annuler.
+        Script().formulaire = [this](TDialogForm &) {
+            const std::array<TButton *, 6> boutons = {couleurs->ButtonFond, couleurs->Button0, couleurs->Button1,
+                                                      couleurs->Button2, couleurs->ButtonReinitialiser,
+                                                      couleurs->ButtonAppliquer};
+            for (int i = hasard(4); i > 0; --i)
+                boutons[static_cast<size_t>(hasard(6))]->click();
+            (pile() ? couleurs->ButtonOk : couleurs->ButtonAnnuler)->click();
+            return couleurs->ModalResult();
+        };
+        Script().pendantModal = [this] {
+            for (int i = hasard(4); i > 0; --i)
+                tick();
+        };
+    }
+
+    void tick()
+    {
+        if (form->TimerChute->Enabled() && pile())
+            form->TimerChuteTimer(form->TimerChute);
+        else if (form->TimerAlignement->Enabled())
+            form->TimerAlignementTimer(form->TimerAlignement);
+    }
+
+    QPoint pointAuHasard()
+    {
+        return {hasard(form->ClientWidth() + 40) - 20, hasard(form->ClientHeight() + 40) - 20};
+    }
+
+    // One random action; its name goes to the journal.
+    std::string agir()
+    {
+        static const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                              Qt::KeypadModifier, Qt::ControlModifier, Qt::AltModifier};
+        static const Qt::Key raccourcis[] = {Qt::Key_N, Qt::Key_O, Qt::Key_E, Qt::Key_Q, Qt::Key_Z, Qt::Key_Y, Qt::Key_C};
+        preparerReponses();
+        switch (hasard(16)) {
+        case 0:
+        case 1: {
+            const QPoint p = pointAuHasard();
+            if (form->ClientArea().rect().contains(p))
+                QTest::mouseMove(&form->ClientArea(), p);
+            else
+                form->FormMouseMove(form.get(), {}, p.x(), p.y());
+            return "move " + std::to_string(p.x()) + "," + std::to_string(p.y());
+        }
+        case 2: {
+            const QPoint p(hasard(form->ClientWidth()), hasard(form->ClientHeight() - HauteurStatusBar));
+            QTest::mouseMove(&form->ClientArea(), p);
+            QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+            return "click " + std::to_string(p.x()) + "," + std::to_string(p.y());
+        }
+        case 3:
+        case 4:
+        case 12:
+        case 13:
+        case 14:
+        case 15: {
+            const auto touche = static_cast<Qt::Key>(Qt::Key_0 + hasard(10));
+            const Qt::KeyboardModifiers m = modificateurs[hasard(6)];
+            QTest::keyClick(form.get(), touche, m);
+            return "key " + std::to_string(touche - Qt::Key_0) + " mod " + std::to_string(m.toInt());
+        }
+        case 5: {
+            const Qt::Key touche = raccourcis[hasard(7)];
+            QTest::keyClick(form.get(), touche, Qt::ControlModifier);
+            return "ctrl+" + std::string(1, static_cast<char>(touche));
+        }
+        case 6: {
+            const QList<QAction *> items = {form->MenuItemPartieNouvelle, form->MenuItemPartieOuvrir,
+                                             form->MenuItemPartieEnregistrer, form->MenuItemPartieEnregistrerSous,
+                                             form->MenuItemPartieQuitter, form->MenuItemDefaire, form->MenuItemRefaire,
+                                             form->MenuItemAPropos, form->ItemColonne(1 + hasard(7))};
+            QAction *item = items[hasard(static_cast<int>(items.size()))];
+            item->trigger();  // does nothing when disabled, as in the menu
+            return "menu " + item->objectName().toStdString();
+        }
+        case 7: {
+            const int largeur = LargeurClientMin + hasard(500);
+            const int hauteur = HauteurClientMin + hasard(400);
+            form->resize(form->width() + largeur - form->ClientWidth(), form->height() + hauteur - form->ClientHeight());
+            QCoreApplication::processEvents();
+            return "resize " + std::to_string(largeur) + "x" + std::to_string(hauteur);
+        }
+        default:
+            for (int i = 1 + hasard(6); i > 0; --i)
+                tick();
+            return "ticks";
+        }
+    }
+
+    // The invariants, checked against the state before the action.
+    void verifier(bool memePartie, const std::optional<TGorvane> &avant, bool chuteAvant)
+    {
+        ASSERT_TRUE(form->TailleCase > 0);
+        if (!form->isVisible())
+            form->show();  // "Quitter" answered Yes: the tests go on with a new window state
+        if (!Partie) {
+            EXPECT_FALSE(form->TimerChute->Enabled());
+            EXPECT_FALSE(form->TimerAlignement->Enabled());
+            EXPECT_EQ(form->LigneChute, 0);
+            EXPECT_EQ(form->Caption(), TitreProgramme);
+            for (int c = 1; c <= 7; ++c)
+                ASSERT_FALSE(form->ItemColonne(c)->isEnabled()) << "no game, column " << c;
+            return;
+        }
+        const TGorvane &g = *Partie;
+        ASSERT_LE(g.Coup, g.CoupMax);
+        ASSERT_LE(g.CoupMax, NbCoupsMax);
+        ASSERT_LE(g.Gagnant, 2);
+        const bool chute = form->TimerChute->Enabled();
+        for (int b = 1; b <= g.CoupMax; ++b) {
+            const int pions = nombrePions(g.Plateaux[b]);
+            // Until its first tick the move's board is a copy of the board before it.
+            const bool enDebutDeChute = chute && b == g.Coup && pions == b - 1;
+            ASSERT_TRUE(pions == b || enDebutDeChute) << "board " << b << " holds " << pions;
+        }
+        ASSERT_EQ(nombrePions(g.Plateaux[0]), 0);
+        if (chute) {
+            ASSERT_TRUE(form->ColonneChute >= 1 && form->ColonneChute <= 7);
+            ASSERT_TRUE(form->LigneChute >= 1 && form->LigneChute <= 6);
+        } else {
+            for (int c = 1; c <= 7; ++c) {
+                const bool jouable = g.Gagnant == 0 && g.Coup < NbCoupsMax && g.Plateaux[g.Coup][c][6] == 0;
+                ASSERT_EQ(form->ItemColonne(c)->isEnabled(), jouable) << "column " << c;
+            }
+        }
+        if (form->ColonneSurvol != 0) {
+            ASSERT_TRUE(form->ItemColonne(form->ColonneSurvol)->isEnabled());
+        }
+        if (form->TimerAlignement->Enabled()) {
+            ASSERT_NE(g.Gagnant, 0);
+        }
+        ASSERT_EQ(form->Caption(), form->NomPartie.isEmpty() ? TitreProgramme
+                                                             : QStringLiteral("%1 [%2]").arg(TitreProgramme, form->NomPartie));
+        // The same game: only the move's board may have changed, and nothing once won.
+        if (memePartie && avant) {
+            for (int b = 0; b <= NbCoupsMax; ++b) {
+                const bool permis = avant->Gagnant == 0 && ((chuteAvant && b == avant->Coup) || b == avant->Coup + 1);
+                if (!permis) {
+                    ASSERT_EQ(g.Plateaux[b], avant->Plateaux[b]) << "board " << b << " changed";
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<TFormCouleurs> couleurs;
+    std::mt19937 alea;
+    long victoires = 0;
+    long coups = 0;
+    long ouvertures = 0;
+    QTemporaryDir dossier;
+};
+
+TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
+{
+    const long actions = parametre("GRV_ALEATOIRE_ACTIONS", 3000);
+    const auto graine = static_cast<unsigned>(parametre("GRV_ALEATOIRE_GRAINE", 20261215));
+    alea.seed(graine);
+    std::deque<std::string> journal;
+    form->MenuItemPartieNouvelleClick(form->MenuItemPartieNouvelle);
+    for (long n = 0; n < actions; ++n) {
+        const std::optional<TGorvane> avant = Partie ? std::optional<TGorvane>(*Partie) : std::nullopt;
+        const bool chuteAvant = form->TimerChute->Enabled();
+        journal.push_back(agir());
+        // A new game may take the place of the old one at the same address: go by the command.
+        const std::string &fait = journal.back();
+        const bool memePartie = fait != "ctrl+N" && fait != "ctrl+O" && fait != "menu MenuItemPartieNouvelle" &&
+                                fait != "menu MenuItemPartieOuvrir";
+        if (journal.size() > 12)
+            journal.pop_front();
+        std::ostringstream trace;
+        trace << "seed " << graine << ", action " << n << "; last actions:";
+        for (const std::string &a : journal)
+            trace << "\n  " << a;
+        SCOPED_TRACE(trace.str());
+        verifier(memePartie, avant, chuteAvant);
+        if (HasFailure())
+            return;
+        victoires += Partie && Partie->Gagnant != 0 && (!avant || avant->Gagnant == 0 || !memePartie);
+        coups += Partie && avant && memePartie && Partie->CoupMax > avant->CoupMax;
+        ouvertures += !memePartie && Partie && !form->NomPartie.isEmpty();
+    }
+    // What the run went through, for the record.
+    std::cout << "seed " << graine << ": " << actions << " actions, " << coups << " moves, " << victoires
+              << " wins, " << ouvertures << " games opened, " << Script().boites.size() << " message boxes\n";
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+#include "association.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <ostream>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace {
+
+// The test program started as one start of the game: it registers the given program file.
+const QString OptionAssocier = QStringLiteral("--associer");
+constexpr int CodeEchec = 3;  // Associer threw std::runtime_error
+const QString Donnees = QStringLiteral(GRV_DONNEES);
+const QStringList TaillesIcone = {QStringLiteral("16x16"),   QStringLiteral("32x32"),   QStringLiteral("48x48"),
+                                  QStringLiteral("64x64"),   QStringLiteral("128x128"), QStringLiteral("256x256"),
+                                  QStringLiteral("scalable")};
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
+}
+
+void ecrire(const QString &chemin, const QByteArray &octets)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(octets), octets.size());
+}
+
+// The keys of a desktop entry as they stand in the file, escapes included.
+QMap<QString, QString> cles(const QString &chemin)
+{
+    QMap<QString, QString> resultat;
+    for (const QByteArray &ligne : lire(chemin).split('\n')) {
+        const int egal = ligne.indexOf('=');
+        if (egal > 0)
+            resultat.insert(QString::fromUtf8(ligne.left(egal)), QString::fromUtf8(ligne.mid(egal + 1)));
+    }
+    return resultat;
+}
+
+struct Sortie {
+    int code = -1;  // -1: did not end normally
+    QString texte;
+};
+
+Sortie executer(const QString &programme, const QStringList &arguments,
+                const QProcessEnvironment &environnement = QProcessEnvironment::systemEnvironment())
+{
+    QProcess processus;
+    processus.setProcessEnvironment(environnement);
+    processus.setProcessChannelMode(QProcess::MergedChannels);
+    processus.start(programme, arguments);
+    if (!processus.waitForFinished(-1) || processus.exitStatus() != QProcess::NormalExit)
+        return {-1, processus.errorString()};
+    return {processus.exitCode(), QString::fromUtf8(processus.readAll())};
+}
+
+// Inode and modification time of every file and link under a folder: a file replaced or
+// touched shows up, even within the same millisecond.
+using Empreinte = QMap<QString, std::pair<ino_t, long long>>;
+
+Empreinte empreinte(const QString &dossier)
+{
+    Empreinte resultat;
+    QDirIterator fichiers(dossier, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (fichiers.hasNext()) {
+        const QString chemin = fichiers.next();
+        struct stat etat {};
+        if (::lstat(QFile::encodeName(chemin).constData(), &etat) == 0)
+            resultat.insert(chemin.mid(dossier.size() + 1),
+                            {etat.st_ino, etat.st_mtim.tv_sec * 1'000'000'000LL + etat.st_mtim.tv_nsec});
+    }
+    return resultat;
+}
+
+Empreinte sans(Empreinte e, const QStringList &noms)
+{
+    for (const QString &nom : noms)
+        e.remove(nom);
+    return e;
+}
+
+const QString CheminPaquet = QStringLiteral("mime/packages/") + IdBureau + QStringLiteral(".xml");
+const QString CheminEntree =
+    QStringLiteral("applications/") + TAssociationFreedesktop::IdOuverture + QStringLiteral(".desktop");
+const QString CheminLien = IdBureau + QStringLiteral("/GRV");
+const QString LigneMotif = QStringLiteral("<glob pattern=\"*.grv\"/>");
+
+// A scratch desktop: the user's data folder, a system data folder that other programs may
+// fill, and the registration run as a separate start of a program each time.
+class AssociationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        environnement_.insert(QStringLiteral("XDG_DATA_HOME"), donnees());
+        environnement_.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier_.filePath(QStringLiteral("config")));
+        environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme() + QStringLiteral(":/usr/share"));
+    }
+
+    QString donnees() const { return dossier_.filePath(QStringLiteral("donnees")); }
+    QString systeme() const { return dossier_.filePath(QStringLiteral("systeme")); }
+    QString dans(const QString &relatif) const { return donnees() + QLatin1Char('/') + relatif; }
+    QString programme(const QString &dossier) const { return dossier_.filePath(dossier + QStringLiteral("/GRV")); }
+    void placerDonnees(const QString &chemin) { environnement_.insert(QStringLiteral("XDG_DATA_HOME"), chemin); }
+
+    Sortie demarrer(const QString &executable) const
+    {
+        return executer(QCoreApplication::applicationFilePath(), {OptionAssocier, executable}, environnement_);
+    }
+
+    // Another program's type claiming *.grv, installed system-wide.
+    void installerAutreType() const
+    {
+        ecrire(systeme() + QStringLiteral("/mime/packages/autre.xml"),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"application/x-autre-jeu\">\n"
+               "    <comment>Autre jeu</comment>\n"
+               "    <glob pattern=\"*.grv\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n");
+        ASSERT_EQ(executer(QStringLiteral("update-mime-database"), {systeme() + QStringLiteral("/mime")}).code, 0);
+    }
+
+    QTemporaryDir dossier_;
+    QProcessEnvironment environnement_ = QProcessEnvironment::systemEnvironment();
+};
+
+// ---- What a first start writes, and what later starts leave alone.
+
+TEST_F(AssociationTest, firstStartRegistersTypeEntryAndIcons)
+{
+    const QString exe = programme(QStringLiteral("jeu"));
+    const Sortie sortie = demarrer(exe);
+    ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
+
+    const QString paquet = QString::fromUtf8(lire(dans(CheminPaquet)));
+    for (const QString &attendu : {QStringLiteral("<mime-type type=\"application/x-gorvane-save\">"),
+                                   QStringLiteral("<comment xml:lang=\"fr\">Partie de Gorvane</comment>"),
+                                   QStringLiteral("<icon name=\"org.gorvane.Gorvane\"/>"), LigneMotif})
+        EXPECT_TRUE(paquet.contains(attendu)) << attendu.toStdString() << " missing from\n" << paquet.toStdString();
+
+    const QMap<QString, QString> attendues = {
+        {QStringLiteral("Type"), QStringLiteral("Application")},
+        {QStringLiteral("Name"), QStringLiteral("Gorvane")},
+        {QStringLiteral("Exec"), QStringLiteral("\"%1\" %f").arg(exe)},
+        {QStringLiteral("TryExec"), exe},
+        {QStringLiteral("Icon"), QStringLiteral("org.gorvane.Gorvane")},
+        {QStringLiteral("MimeType"), QStringLiteral("application/x-gorvane-save;")},
+        {QStringLiteral("NoDisplay"), QStringLiteral("true")},
+    };
+    EXPECT_EQ(cles(dans(CheminEntree)), attendues);
+
+    for (const QString &taille : TaillesIcone) {
+        const QString relatif = QStringLiteral("icons/hicolor/%1/apps/org.gorvane.Gorvane.%2")
+                                    .arg(taille, taille == QLatin1String("scalable") ? "svg" : "png");
+        EXPECT_EQ(lire(dans(relatif)), lire(Donnees + QLatin1Char('/') + relatif)) << relatif.toStdString();
+    }
+
+    // The desktop's caches were rebuilt from them.
+    EXPECT_TRUE(lire(dans(QStringLiteral("mime/globs2"))).contains("application/x-gorvane-save:*.grv"));
+    EXPECT_TRUE(lire(dans(QStringLiteral("applications/mimeinfo.cache")))
+                    .contains("application/x-gorvane-save=org.gorvane.Gorvane.Ouvrir.desktop;"));
+    EXPECT_FALSE(QFileInfo(dans(CheminLien)).isSymLink());
+}
+
+TEST_F(AssociationTest, secondStartTouchesNothing)
+{
+    const QString exe = programme(QStringLiteral("jeu"));
+    ASSERT_EQ(demarrer(exe).code, 0);
+    const Empreinte avant = empreinte(donnees());
+    ASSERT_TRUE(avant.contains(QStringLiteral("mime/mime.cache")));
+    // Our own type now claims *.grv: it must not count as another one.
+    ASSERT_EQ(demarrer(exe).code, 0);
+    EXPECT_EQ(empreinte(donnees()), avant);
+}
+
+// From a plain path, to one the entry reaches through the link, and back to a plain one.
+TEST_F(AssociationTest, entryFollowsTheProgramWhenItMoves)
+{
+    const QString premier = programme(QStringLiteral("premier"));
+    const QString pourcent = programme(QStringLiteral("100%"));
+    const QString dernier = programme(QStringLiteral("dernier"));
+
+    ASSERT_EQ(demarrer(premier).code, 0);
+    const Empreinte debut = empreinte(donnees());
+    ASSERT_EQ(demarrer(pourcent).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
+    EXPECT_EQ(QFileInfo(dans(CheminLien)).symLinkTarget(), pourcent);
+
+    ASSERT_EQ(demarrer(dernier).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dernier));
+    EXPECT_FALSE(QFileInfo::exists(dans(CheminLien)) || QFileInfo(dans(CheminLien)).isSymLink());
+    // The type and the icons did not change.
+    const QStringList changes = {CheminEntree, QStringLiteral("applications/mimeinfo.cache")};
+    EXPECT_EQ(sans(empreinte(donnees()), changes), sans(debut, changes));
+}
+
+// The pattern goes to the type that claims it first, and comes back to us once it is free.
+// (Once our own package holds it, Qt no longer shows a lower folder's claim of the same
+// pattern, much as an existing ".grv" key stays.)
+TEST_F(AssociationTest, patternClaimedByAnotherTypeIsLeftToIt)
+{
+    const QString exe = programme(QStringLiteral("jeu"));
+    installerAutreType();
+    ASSERT_EQ(demarrer(exe).code, 0);
+    const QByteArray paquet = lire(dans(CheminPaquet));
+    EXPECT_FALSE(paquet.contains(LigneMotif.toUtf8())) << paquet.toStdString();
+    EXPECT_TRUE(paquet.contains("Partie de Gorvane"));
+    EXPECT_FALSE(lire(dans(QStringLiteral("mime/globs2"))).contains("application/x-gorvane-save:*.grv"));
+
+    ASSERT_TRUE(QDir(systeme()).removeRecursively());
+    ASSERT_EQ(demarrer(exe).code, 0);
+    EXPECT_TRUE(lire(dans(CheminPaquet)).contains(LigneMotif.toUtf8()));
+    EXPECT_TRUE(lire(dans(QStringLiteral("mime/globs2"))).contains("application/x-gorvane-save:*.grv"));
+}
+
+// ---- The program's path in Exec, checked against the text and against a real launch.
+
+struct CasExec {
+    const char *nom;
+    const char *dossier;   // of the program, under the scratch folder
+    const char *exec;      // the Exec value, %1 for the scratch folder; nullptr: through the link
+    const char *tryExec;   // nullptr: through the link
+};
+
+void PrintTo(const CasExec &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class ExecTest : public AssociationTest, public ::testing::WithParamInterface<CasExec> {};
+
+TEST_P(ExecTest, quotesEscapesOrLinksThePath)
+{
+    const CasExec &c = GetParam();
+    const QString dossier = dossier_.filePath(QString::fromUtf8(c.dossier));
+    const QString exe = dossier + QStringLiteral("/GRV");
+    const QString traces = dossier_.filePath(QStringLiteral("arguments"));
+    // A stand-in for the game that tells which file it was asked to open.
+    ecrire(exe, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(traces).toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const Sortie sortie = demarrer(exe);
+    ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
+    const QMap<QString, QString> entree = cles(dans(CheminEntree));
+    const QString base = dossier_.path();
+    if (c.exec) {
+        EXPECT_EQ(entree.value(QStringLiteral("Exec")), QString::fromUtf8(c.exec).arg(base));
+        EXPECT_EQ(entree.value(QStringLiteral("TryExec")), QString::fromUtf8(c.tryExec).arg(base));
+        EXPECT_FALSE(QFileInfo(dans(CheminLien)).isSymLink());
+    } else {
+        EXPECT_EQ(entree.value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
+        EXPECT_EQ(entree.value(QStringLiteral("TryExec")), dans(CheminLien));
+        EXPECT_EQ(std::filesystem::read_symlink(QFile::encodeName(dans(CheminLien)).toStdString()),
+                  QFile::encodeName(exe).toStdString());
+    }
+
+    const Sortie validation = executer(QStringLiteral("desktop-file-validate"), {dans(CheminEntree)});
+    EXPECT_EQ(validation.code, 0) << validation.texte.toStdString();
+    const QString partie = dossier_.filePath(QStringLiteral("ma partie.grv"));
+    const Sortie lancement = executer(QStringLiteral("gio"), {QStringLiteral("launch"), dans(CheminEntree), partie});
+    ASSERT_EQ(lancement.code, 0) << lancement.texte.toStdString();
+    for (int essai = 0; essai < 100 && !QFileInfo::exists(traces); ++essai)
+        QThread::msleep(20);
+    EXPECT_EQ(QString::fromUtf8(lire(traces)), partie);
+}
+
+// In the key file a backslash is doubled, and inside the quotes '"', '`', '$' and '\' take
+// a backslash of their own before that: "\\"" for '"', "\\\\" for '\'.
+INSTANTIATE_TEST_SUITE_P(
+    Chemins, ExecTest,
+    ::testing::Values(CasExec{"plain", "jeux", R"("%1/jeux/GRV" %f)", "%1/jeux/GRV"},
+                      CasExec{"blanks", "mes jeux à moi", R"("%1/mes jeux à moi/GRV" %f)", "%1/mes jeux à moi/GRV"},
+                      CasExec{"reservedButNotEscaped", "l'a;b&c|d<e>f~g*h?i#j(k)",
+                              R"("%1/l'a;b&c|d<e>f~g*h?i#j(k)/GRV" %f)", "%1/l'a;b&c|d<e>f~g*h?i#j(k)/GRV"},
+                      CasExec{"doubleQuote", R"(dit "oui")", R"("%1/dit \\"oui\\"/GRV" %f)", R"(%1/dit "oui"/GRV)"},
+                      CasExec{"backtick", "a`id`b", R"("%1/a\\`id\\`b/GRV" %f)", "%1/a`id`b/GRV"},
+                      CasExec{"dollar", "$HOME", R"("%1/\\$HOME/GRV" %f)", "%1/$HOME/GRV"},
+                      CasExec{"backslash", R"(a\b)", R"("%1/a\\\\b/GRV" %f)", R"(%1/a\\b/GRV)"},
+                      CasExec{"percent", "100%", nullptr, nullptr},
+                      CasExec{"equals", "a=b", nullptr, nullptr},
+                      CasExec{"lineBreak", "a\nb", nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<CasExec> &info) { return std::string(info.param.nom); });
+
+// ---- Failures: an exception, and what was done before it stays.
+
+TEST_F(AssociationTest, anyFailureThrowsAndKeepsWhatWasWritten)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void()> preparer;
+        bool paquetEcrit;  // the MIME package comes before the failing step
+    };
+    const std::vector<Cas> cas = {
+        {"dataFolderIsAFile", [this] { ecrire(donnees(), "fichier"); }, false},
+        {"dataFolderUnderAFile",
+         [this] {
+             ecrire(donnees(), "fichier");
+             placerDonnees(donnees() + QStringLiteral("/sous"));
+         },
+         false},
+        {"applicationsIsAFile", [this] { ecrire(dans(QStringLiteral("applications")), "fichier"); }, true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDir(donnees()).removeRecursively();
+        QFile::remove(donnees());
+        placerDonnees(donnees());
+        c.preparer();
+        const Sortie sortie = demarrer(programme(QStringLiteral("jeu")));
+        EXPECT_EQ(sortie.code, CodeEchec) << sortie.texte.toStdString();
+        EXPECT_FALSE(sortie.texte.isEmpty());
+        EXPECT_EQ(lire(dans(CheminPaquet)).contains("Partie de Gorvane"), c.paquetEcrit);
+    }
+}
+
+// A data folder whose own path cannot go into an entry leaves no way to launch a program
+// whose path cannot either.
+TEST_F(AssociationTest, noLaunchablePathThrowsBeforeWritingAnything)
+{
+    placerDonnees(dossier_.filePath(QStringLiteral("50%")));
+    EXPECT_EQ(demarrer(programme(QStringLiteral("100%"))).code, CodeEchec);
+    EXPECT_FALSE(QFileInfo::exists(dossier_.filePath(QStringLiteral("50%"))));
+    EXPECT_EQ(demarrer(programme(QStringLiteral("jeu"))).code, 0);
+}
+
+// ---- The cache tools: a missing or failing one is no failure, and the next start runs it.
+
+TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
+{
+    const QString outils = dossier_.filePath(QStringLiteral("outils"));
+    const QString exe = programme(QStringLiteral("jeu"));
+    for (const bool echoue : {false, true}) {
+        SCOPED_TRACE(echoue ? "failing tools" : "missing tools");
+        QDir(donnees()).removeRecursively();
+        QDir(outils).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(outils));
+        if (echoue) {
+            for (const QString &outil : {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
+                ecrire(outils + QLatin1Char('/') + outil, "#!/bin/sh\nexit 1\n");
+                ASSERT_TRUE(QFile::setPermissions(outils + QLatin1Char('/') + outil,
+                                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            }
+        }
+        QProcessEnvironment sansOutils = environnement_;
+        sansOutils.insert(QStringLiteral("PATH"), outils);
+        std::swap(environnement_, sansOutils);
+        const Sortie sortie = demarrer(exe);
+        std::swap(environnement_, sansOutils);
+        ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dans(QStringLiteral("mime/mime.cache"))));
+        EXPECT_FALSE(QFileInfo::exists(dans(QStringLiteral("applications/mimeinfo.cache"))));
+
+        const Empreinte nos = empreinte(donnees());
+        ASSERT_EQ(demarrer(exe).code, 0);
+        EXPECT_TRUE(QFileInfo::exists(dans(QStringLiteral("mime/mime.cache"))));
+        EXPECT_TRUE(QFileInfo::exists(dans(QStringLiteral("applications/mimeinfo.cache"))));
+        const Empreinte apres = empreinte(donnees());
+        for (auto it = nos.begin(); it != nos.end(); ++it)
+            EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString() << " was rewritten";
+    }
+}
+
+// ---- The files installed with the program.
+
+TEST(DonneesInstallees, passTheDesktopValidators)
+{
+    const QString id = Donnees + QLatin1Char('/') + IdBureau;
+    for (const auto &[programme, arguments] :
+         std::vector<std::pair<QString, QStringList>>{
+             {QStringLiteral("desktop-file-validate"), {id + QStringLiteral(".desktop")}},
+             {QStringLiteral("appstreamcli"),
+              {QStringLiteral("validate"), QStringLiteral("--no-net"), id + QStringLiteral(".metainfo.xml")}}}) {
+        const Sortie sortie = executer(programme, arguments);
+        EXPECT_EQ(sortie.code, 0) << programme.toStdString() << ": " << sortie.texte.toStdString();
+    }
+}
+
+// One definition of the type: the installed package is the one each start writes per user.
+TEST_F(AssociationTest, installedMimePackageIsTheOneWrittenPerUser)
+{
+    ASSERT_EQ(demarrer(programme(QStringLiteral("jeu"))).code, 0);
+    EXPECT_EQ(lire(dans(CheminPaquet)), lire(Donnees + QLatin1Char('/') + IdBureau + QStringLiteral(".xml")));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == OptionAssocier) {
+        try {
+            TAssociationFreedesktop().Associer(arguments[2]);
+            return 0;
+        } catch (const std::runtime_error &e) {
+            std::cerr << e.what() << '\n';
+            return CodeEchec;
+        }
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
