@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -138,10 +137,10 @@ void TFormMain::ConstruireComposants()
     police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     police.setPixelSize(11);
     SetFont(police);
-    QIcon icone;
+    QStringList icones;
     for (int taille : {16, 32, 48, 64, 128, 256})
-        icone.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(taille).arg(IdBureau));
-    setWindowIcon(icone);
+        icones << QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(taille).arg(IdBureau);
+    SetIconFiles(icones);
     DimensionnerClient(LargeurClientConcue, HauteurClientConcue, LargeurClientMin, HauteurClientMin);
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));

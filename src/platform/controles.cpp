@@ -19,13 +19,20 @@ TLabel::TLabel(QWidget *owner, const QString &nom, const QString &caption, const
 {
     setObjectName(nom);
     setGeometry(place);
-    ajuster();
+}
+
+bool TLabel::event(QEvent *e)
+{
+    const bool traite = QLabel::event(e);
+    if (e->type() == QEvent::Polish)
+        ajuster();
+    return traite;
 }
 
 void TLabel::changeEvent(QEvent *e)
 {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange && testAttribute(Qt::WA_WState_Polished))
         ajuster();
 }
 

@@ -1,6 +1,7 @@
 #include "fichierini.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -186,6 +187,14 @@ void TFichierIni::EcrireEntier(const QString &section, const QString &cle, int32
             echec();
     }
     const QByteArray nouveau = ini::avecValeur(contenu, section.toUtf8(), cle.toUtf8(), QByteArray::number(valeur));
+    if (ancien.exists() && nouveau == contenu) {
+        // The file already says so: spare the disk a rewrite, but a file or folder that
+        // could not take the write still reports it, as the write itself would.
+        const QFileInfo fichier(chemin_);
+        if (!fichier.isWritable() || !QFileInfo(fichier.absolutePath()).isWritable())
+            echec();
+        return;
+    }
     QSaveFile sortie(chemin_);
     sortie.setDirectWriteFallback(false);  // a folder we may not write in must fail, not be written through
     if (!sortie.open(QIODevice::WriteOnly) || sortie.write(nouveau) != nouveau.size() || !sortie.commit())

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,20 +14,15 @@
 
 // ---- Status line -----------------------------------------------------------------------
 
-TStatusBar::TStatusBar(QWidget *parent, const QString &nom, int hauteur) : QStatusBar(parent), Hauteur(hauteur)
+TStatusBar::TStatusBar(QWidget *parent, const QString &nom, int hauteur) : QLabel(parent), Hauteur(hauteur)
 {
     setObjectName(nom);
-    setSizeGripEnabled(false);
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(4, 0, 4, 0);
     setAutoFillBackground(true);  // the client area's drawing must not show through
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setCursor(Qt::ArrowCursor);
-}
-
-void TStatusBar::SetSimpleText(const QString &texte)
-{
-    if (texte.isEmpty())
-        clearMessage();
-    else
-        showMessage(texte);
 }
 
 // ---- Client area -----------------------------------------------------------------------
@@ -62,8 +58,7 @@ void TClientArea::paintEvent(QPaintEvent *e)
     }
     if (!peint_) {
         peint_ = true;
-        if (&form_ == Application().MainForm())
-            Application().PremierAffichage();
+        form_.PremierAffichage();
     }
 }
 
@@ -197,6 +192,18 @@ int TCanvas::TextHeight(const QString &) const
 TForm::TForm(QWidget *parent) : QMainWindow(parent), client_(new TClientArea(*this)), canvas_(*client_)
 {
     setCentralWidget(client_);
+}
+
+void TForm::PremierAffichage()
+{
+    if (this == Application().MainForm())
+        Application().PremierAffichage();
+    if (fichiersIcone_.isEmpty())
+        return;
+    QIcon icone;
+    for (const QString &fichier : std::as_const(fichiersIcone_))
+        icone.addFile(fichier);
+    setWindowIcon(icone);
 }
 
 void TForm::SetCursor(TCursor curseur)

@@ -10,16 +10,17 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
-#include <QStatusBar>
+#include <QLabel>
 
 class TForm;
 
-// The status line in simple-text mode: one text across its whole width.
-class TStatusBar : public QStatusBar {
+// The status line in simple-text mode: one text across its whole width. A label is all
+// it needs, and costs a fraction of a QStatusBar at start-up.
+class TStatusBar : public QLabel {
 public:
     TStatusBar(QWidget *parent, const QString &nom, int hauteur);
-    QString SimpleText() const { return currentMessage(); }
-    void SetSimpleText(const QString &texte);
+    QString SimpleText() const { return text(); }
+    void SetSimpleText(const QString &texte) { setText(texte); }
     const int Hauteur;
 };
 
@@ -105,12 +106,19 @@ public:
 
     QMenu *PopupMenu = nullptr;
 
+    // The window's icon, from image files of several sizes. Decoding them can wait until
+    // the window has been painted once, so that it appears sooner.
+    void SetIconFiles(const QStringList &fichiers) { fichiersIcone_ = fichiers; }
+    // Called by the client area after its first painting.
+    void PremierAffichage();
+
     template <class T> T *FindComponent(const QString &nom) const { return findChild<T *>(nom); }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QStringList fichiersIcone_;
     TColor color_ = clBlack;
     TCursor cursor_ = TCursor::crDefault;
     TClientArea *client_;

@@ -27,7 +27,8 @@ inline void SignalerPremierAffichage()
     std::printf("affiche %lld %s\n", static_cast<long long>(maintenant.tv_sec) * 1000000000LL + maintenant.tv_nsec,
                 pic.constData());
     std::fflush(stdout);
-    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    // exit(), not quit(): quit() would first ask the windows whether they may close.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 
 #endif
