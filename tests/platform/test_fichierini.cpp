@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -210,12 +212,28 @@ TEST_F(FichierIniTest, writeKeepsEveryOtherByte)
                               "x=y\r\n");
 }
 
+TEST_F(FichierIniTest, valueAlreadyHeldIsNotWrittenAgain)
+{
+    ecrire(chemin(), "[Couleurs]\nFond=1\n");
+    const QDateTime avant = QDateTime::currentDateTime().addSecs(-3600);
+    QFile f(chemin());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(avant, QFileDevice::FileModificationTime));
+    f.close();
+    TFichierIni(chemin()).EcrireEntier("couleurs", "fond", 1);
+    EXPECT_EQ(QFileInfo(chemin()).lastModified(), avant);
+    TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", 2);
+    EXPECT_NE(QFileInfo(chemin()).lastModified(), avant);
+    EXPECT_EQ(lire(chemin()), "[Couleurs]\nFond=2\n");
+}
+
 // ---- Failed writes: the message names the file, which stays as it was.
 
 struct CasEchec {
     const char *nom;
     mode_t fichier;
     mode_t dossier;
+    int32_t valeur;  // the file holds Fond=1
 };
 
 void PrintTo(const CasEchec &c, std::ostream *os)
@@ -244,7 +262,7 @@ TEST_P(Echec, throwsWithThePathAndLeavesTheFileAlone)
         GTEST_SKIP() << "cannot drop root rights here";
     std::string message = "<no exception>";
     try {
-        TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", 2);
+        TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", GetParam().valeur);
     } catch (const std::exception &e) {
         message = e.what();
     }
@@ -260,9 +278,12 @@ TEST_P(Echec, throwsWithThePathAndLeavesTheFileAlone)
 }
 
 const CasEchec casEchec[] = {
-    {"readOnlyFile", 0444, 0755},
-    {"readOnlyFolder", 0644, 0555},  // the file itself could be written through: that must not happen
-    {"unreadableFile", 0200, 0755},  // replacing it would lose the keys we could not read
+    {"readOnlyFile", 0444, 0755, 2},
+    {"readOnlyFolder", 0644, 0555, 2},  // the file itself could be written through: that must not happen
+    {"unreadableFile", 0200, 0755, 2},  // replacing it would lose the keys we could not read
+    // A value the file already holds is not written again, but the failure is still told.
+    {"readOnlyFileSameValue", 0444, 0755, 1},
+    {"readOnlyFolderSameValue", 0644, 0555, 1},
 };
 INSTANTIATE_TEST_SUITE_P(FichierIni, Echec, ::testing::ValuesIn(casEchec),
                          [](const auto &info) { return std::string(info.param.nom); });
