@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -216,6 +218,30 @@ TEST_F(FichierTest, failedSaveInAReadOnlyFolderKeepsTheEarlierFile)
     EXPECT_FALSE(ok);
     EXPECT_EQ(lire(chemin("p.grv")), avant);
     EXPECT_EQ(contenuDossier(), std::vector<std::string>{"p.grv"});
+}
+
+TEST_F(FichierTest, saveOntoAFullDiskFailsAndKeepsTheEarlierFile)
+{
+    // A small file system of two pages: the earlier save takes one, a filler the other.
+    const std::string point = chemin("petit");
+    fs::create_directory(point);
+    if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=8k tmpfs '" + point + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const std::string nom = point + "/p.grv";
+    const bool ecrit = TGorvane{}.Enregistrer(nom);
+    const Octets avant = lire(nom);
+    std::ofstream(point + "/remplissage", std::ios::binary) << std::string(64 * 1024, 'x');
+    const bool ok = partieAvecLigneAbandonnee().Enregistrer(nom);
+    const Octets apres = lire(nom);
+    std::vector<std::string> noms;
+    for (const auto &e : fs::directory_iterator(point))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(std::system(("umount '" + point + "'").c_str()), 0);
+    ASSERT_TRUE(ecrit);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(noms, (std::vector<std::string>{"p.grv", "remplissage"})) << "no temporary file left behind";
 }
 
 TEST_F(FichierTest, savedFileGetsTheUsualPermissions)

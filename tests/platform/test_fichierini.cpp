@@ -227,6 +227,40 @@ TEST_F(FichierIniTest, valueAlreadyHeldIsNotWrittenAgain)
     EXPECT_EQ(lire(chemin()), "[Couleurs]\nFond=2\n");
 }
 
+TEST_F(FichierIniTest, oddFilesGiveDefaultsAndKeepTheirBytes)
+{
+    // Binary bytes, NULs included, and a file of several megabytes: read as "no such key",
+    // and a write adds the section without touching what was there.
+    QByteArray binaire;
+    for (int i = 0; i < 4096; ++i)
+        binaire.append(static_cast<char>((i * 7919) % 256));
+    const QByteArray enorme = QByteArray(8 * 1024 * 1024, ';') + "\n[Couleurs]\nFond=5\n";
+    struct Cas { const char *quoi; QByteArray contenu; int32_t lu; };
+    for (const Cas &k : {Cas{"binary", binaire, -1}, Cas{"huge", enorme, 5}}) {
+        SCOPED_TRACE(k.quoi);
+        ecrire(chemin(), k.contenu);
+        TFichierIni ini(chemin());
+        EXPECT_EQ(ini.LireEntier("Couleurs", "Fond", -1), k.lu);
+        ini.EcrireEntier("Couleurs", "Plateau", 7);
+        EXPECT_EQ(ini.LireEntier("Couleurs", "Plateau", -1), 7);
+        EXPECT_TRUE(lire(chemin()).startsWith(k.contenu.left(k.contenu.size() - 1)));
+    }
+}
+
+TEST_F(FichierIniTest, folderInPlaceOfTheFileGivesDefaultsAndAClearFailure)
+{
+    ASSERT_TRUE(QDir().mkpath(chemin()));
+    TFichierIni ini(chemin());
+    EXPECT_EQ(ini.LireEntier("Couleurs", "Fond", 42), 42);
+    try {
+        ini.EcrireEntier("Couleurs", "Fond", 1);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible d'écrire dans " + chemin().toStdString());
+    }
+    EXPECT_TRUE(QFileInfo(chemin()).isDir());
+}
+
 // ---- Failed writes: the message names the file, which stays as it was.
 
 struct CasEchec {
