@@ -1,7 +1,10 @@
 # One entry point: every target installs the Debian packages it needs first.
-.PHONY: all deps build run test asan bench fuzz clean
+.PHONY: all deps build run test asan bench fuzz aleatoire clean
 
 FUZZ_SECONDS ?= 60
+ACTIONS ?= 200000
+GRAINE ?= 20261215
+PARTIE_GAGNEE = tests/e2e/fixtures/victoire-colonne1.grv
 
 all: build
 
@@ -25,6 +28,15 @@ asan: deps
 
 bench: build
 	./build/default/bench/bench_model
+	./build/default/bench/bench_peinture
+	xvfb-run -a bench/demarrage.sh build/default/GRV build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
+	xvfb-run -a bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
+
+# The random long run of the window, under the sanitizers, as long as asked.
+aleatoire: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target test_fenetres
+	GRV_ALEATOIRE_ACTIONS=$(ACTIONS) GRV_ALEATOIRE_GRAINE=$(GRAINE) ./build/asan/tests/test_fenetres --gtest_filter='Aleatoire*'
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

@@ -10,13 +10,19 @@
 
 namespace {
 
+// Seven moves as played: player 1 holds (1, 1) to (3, 1) and drops the seventh token at
+// (4, 1), completing the row, or, when not winning, far away at (7, 1).
 TGorvane partieAvecLigne(bool gagnante)
 {
     TGorvane g;
-    g.Coup = 7;
-    for (int c = 1; c <= 3; ++c)
-        g.Plateaux[7][c][1] = 1;
-    g.Plateaux[7][4][1] = gagnante ? 1 : 2;
+    const int colonnes[] = {1, 1, 2, 2, 3, 3, gagnante ? 4 : 7};
+    for (int c : colonnes) {
+        g.NouveauCoup();
+        int r = 1;
+        while (g.Plateaux[g.Coup][c][r] != 0)
+            ++r;
+        g.Plateaux[g.Coup][c][r] = g.JoueurCourant();
+    }
     return g;
 }
 
@@ -24,7 +30,7 @@ void alignementGagnant(benchmark::State &state)
 {
     TGorvane g = partieAvecLigne(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(g.Alignement(3, 1));
+        benchmark::DoNotOptimize(g.Alignement(4, 1));
 }
 BENCHMARK(alignementGagnant);
 

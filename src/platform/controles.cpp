@@ -21,18 +21,16 @@ TLabel::TLabel(QWidget *owner, const QString &nom, const QString &caption, const
     setGeometry(place);
 }
 
-bool TLabel::event(QEvent *e)
+void TLabel::showEvent(QShowEvent *e)
 {
-    const bool traite = QLabel::event(e);
-    if (e->type() == QEvent::Polish)
-        ajuster();
-    return traite;
+    ajuster();
+    QLabel::showEvent(e);
 }
 
 void TLabel::changeEvent(QEvent *e)
 {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange && testAttribute(Qt::WA_WState_Polished))
+    if (e->type() == QEvent::FontChange && isVisible())
         ajuster();
 }
 

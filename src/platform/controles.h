@@ -17,12 +17,12 @@ public:
     QString Caption() const { return text(); }
 
 protected:
-    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
 
 private:
-    // Sized to its caption once polished, just before it is first shown: measuring text
-    // loads a font, which start-up need not wait for while the dialog stays hidden.
+    // Sized to its caption when shown: measuring text loads a font, which start-up need
+    // not wait for while the dialog stays hidden.
     void ajuster();
 };
 

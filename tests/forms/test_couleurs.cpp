@@ -97,7 +97,7 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
         {"ButtonAppliquer", "Appliquer", {80, 214, 57, 21}, 0},
         {"ButtonAnnuler", "Annuler", {152, 214, 49, 21}, 0},
     };
-    couleurs->ensurePolished();  // labels take their caption's size before they are shown
+    couleurs->show();  // labels take their caption's size when shown
     for (const Controle &attendu : controles) {
         SCOPED_TRACE(attendu.nom);
         const QString nom = QString::fromUtf8(attendu.nom);
