@@ -1,5 +1,6 @@
 // Micro-benchmarks of the game model: the four-in-a-row test, a move, a save and a load.
 #include "basegv.h"
+#include "plateau_ascii.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,15 +15,8 @@ namespace {
 // (4, 1), completing the row, or, when not winning, far away at (7, 1).
 TGorvane partieAvecLigne(bool gagnante)
 {
-    TGorvane g;
-    const int colonnes[] = {1, 1, 2, 2, 3, 3, gagnante ? 4 : 7};
-    for (int c : colonnes) {
-        g.NouveauCoup();
-        int r = 1;
-        while (g.Plateaux[g.Coup][c][r] != 0)
-            ++r;
-        g.Plateaux[g.Coup][c][r] = g.JoueurCourant();
-    }
+    TGorvane g = partieJouee({1, 1, 2, 2, 3, 3, gagnante ? 4 : 7});
+    g.Gagnant = 0;  // the benchmarks run the test again on the last cell
     return g;
 }
 

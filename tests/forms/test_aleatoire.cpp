@@ -218,7 +218,7 @@ protected:
 
 TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
 {
-    const long actions = parametre("GRV_ALEATOIRE_ACTIONS", 3000);
+    const long actions = parametre("GRV_ALEATOIRE_ACTIONS", 20000);
     const auto graine = static_cast<unsigned>(parametre("GRV_ALEATOIRE_GRAINE", 20261215));
     alea.seed(graine);
     std::deque<std::string> journal;

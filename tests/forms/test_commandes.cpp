@@ -53,21 +53,7 @@ public:
         EXPECT_TRUE(g.Enregistrer(QFile::encodeName(p).toStdString()));
         return p;
     }
-    static TGorvane partieGagnee()
-    {
-        TGorvane g;
-        const int colonnes[] = {1, 2, 1, 2, 1, 2, 1};
-        for (int c : colonnes) {
-            g.NouveauCoup();
-            int r = 1;
-            while (g.Plateaux[g.Coup][c][r] != 0)
-                ++r;
-            g.Plateaux[g.Coup][c][r] = g.JoueurCourant();
-            if (g.Alignement(static_cast<uint8_t>(c), static_cast<uint8_t>(r)))
-                g.Gagnant = g.JoueurCourant();
-        }
-        return g;
-    }
+    static TGorvane partieGagnee() { return partieJouee({1, 2, 1, 2, 1, 2, 1}); }
     std::vector<bool> itemsActifs() const
     {
         std::vector<bool> actifs;

@@ -5,6 +5,7 @@
 
 #include "basegv.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,23 @@ inline int nombrePions(const TPlateau &p)
         for (int r = 1; r <= NbLignes; ++r)
             n += p[c][r] != 0;
     return n;
+}
+
+// Plays the moves as the window would once each token has come to rest: a new board, the
+// token on top of its column, the four-in-a-row test there. Stops at a win.
+inline TGorvane partieJouee(std::initializer_list<int> colonnes, TGorvane g = {})
+{
+    for (int c : colonnes) {
+        if (g.Gagnant != 0)
+            break;
+        g.NouveauCoup();
+        int r = 1;
+        while (g.Plateaux[g.Coup][c][r] != 0)
+            ++r;
+        g.Plateaux[g.Coup][c][r] = g.JoueurCourant();
+        g.Alignement(static_cast<uint8_t>(c), static_cast<uint8_t>(r));
+    }
+    return g;
 }
 
 #endif

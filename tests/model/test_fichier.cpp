@@ -58,21 +58,9 @@ protected:
 // A game with an abandoned line: five moves, two undone, one other move played.
 TGorvane partieAvecLigneAbandonnee()
 {
-    TGorvane g;
-    const int colonnes[] = {4, 4, 3, 5, 2};
-    for (int col : colonnes) {
-        g.NouveauCoup();
-        int r = 1;
-        while (g.Plateaux[g.Coup][col][r] != 0)
-            ++r;
-        g.Plateaux[g.Coup][col][r] = g.JoueurCourant();
-        g.Alignement(static_cast<uint8_t>(col), static_cast<uint8_t>(r));
-    }
+    TGorvane g = partieJouee({4, 4, 3, 5, 2});
     g.Coup = 3;
-    g.NouveauCoup();
-    g.Plateaux[4][7][1] = g.JoueurCourant();
-    g.Alignement(7, 1);
-    return g;
+    return partieJouee({7}, g);
 }
 
 TEST_F(FichierTest, roundTripKeepsEveryFieldAndTheAbandonedLine)
