@@ -3,6 +3,8 @@
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
+#include <QContextMenuEvent>
+
 namespace {
 
 class CoupTest : public FenetreTest {
@@ -356,6 +358,22 @@ TEST_F(CoupTest, popupMenuChoicePlaysAndEnablesUndo)
     EXPECT_TRUE(form->MenuItemPartieEnregistrerSous->isEnabled());
     tomber();
     EXPECT_EQ(Partie->Plateaux[1][7][1], 1);
+}
+
+TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
+{
+    struct Cas { const char *par; QContextMenuEvent::Reason raison; QPoint local; QPoint attendu; };
+    const QPoint coin = form->ClientArea().mapToGlobal(QPoint(0, 0));
+    const QPoint pointeur(120, 200);
+    for (const Cas &k : {Cas{"mouse", QContextMenuEvent::Mouse, pointeur, form->ClientArea().mapToGlobal(pointeur)},
+                         Cas{"keyboard", QContextMenuEvent::Keyboard, QPoint(0, 0), coin}}) {
+        SCOPED_TRACE(k.par);
+        QContextMenuEvent evenement(k.raison, k.local, form->ClientArea().mapToGlobal(k.local));
+        QCoreApplication::sendEvent(&form->ClientArea(), &evenement);
+        ASSERT_TRUE(form->PopupMenuJoue->isVisible());
+        EXPECT_EQ(form->PopupMenuJoue->pos(), k.attendu);
+        form->PopupMenuJoue->hide();
+    }
 }
 
 TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
