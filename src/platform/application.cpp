@@ -1,7 +1,5 @@
 #include "application.h"
 
-#include "mesure.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -74,11 +72,6 @@ int TApplication::Run()
     while (!forms_.empty())
         forms_.pop_back();
     return code;
-}
-
-void TApplication::PremierAffichage()
-{
-    SignalerPremierAffichage();
 }
 
 bool TApplication::notify(QObject *receveur, QEvent *evenement)

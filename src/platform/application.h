@@ -59,9 +59,6 @@ public:
 
     bool notify(QObject *receveur, QEvent *evenement) override;
 
-    // Called once the main window has been painted for the first time (see mesure.h).
-    void PremierAffichage();
-
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 

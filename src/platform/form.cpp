@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "mesure.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -197,7 +198,7 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), client_(new TClientArea(*th
 void TForm::PremierAffichage()
 {
     if (this == Application().MainForm())
-        Application().PremierAffichage();
+        SignalerPremierAffichage();
     if (fichiersIcone_.isEmpty())
         return;
     QIcon icone;

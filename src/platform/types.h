@@ -30,7 +30,7 @@ enum class TCursor { crDefault, crNo };
 // Message boxes: one icon and one button set, answered by the button pressed.
 enum class TIcone { Erreur, Question, Information };
 enum class TBoutons { Ok, OuiNon };
-enum class TReponse { Ok = 1, Annuler = 2, Oui = 6, Non = 7 };
+enum class TReponse { Ok = 1, Oui = 6, Non = 7 };
 
 // Modal results of a dialog form.
 constexpr int mrNone = 0;

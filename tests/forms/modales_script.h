@@ -41,8 +41,7 @@ public:
     TReponse MessageBox(QWidget *, const QString &texte, const QString &titre, TIcone icone, TBoutons b) override
     {
         boites.push_back({texte, titre, icone, b});
-        if (pendantModal)
-            pendantModal();
+        ouvert();
         if (reponses.empty())
             return b == TBoutons::OuiNon ? TReponse::Non : TReponse::Ok;
         const TReponse r = reponses.front();
@@ -52,8 +51,7 @@ public:
     bool ExecuterFichier(QWidget *, TFileDialog &d) override
     {
         dialoguesFichier.push_back(d.Title);
-        if (pendantModal)
-            pendantModal();
+        ouvert();
         const auto nom = prendre(fichiers);
         if (nom)
             d.FileName = *nom;
@@ -62,8 +60,7 @@ public:
     bool ExecuterCouleur(QWidget *, TColorDialog &d) override
     {
         couleursDeDepart.push_back(d.Color);
-        if (pendantModal)
-            pendantModal();
+        ouvert();
         const auto couleur = prendre(couleurs);
         if (couleur)
             d.Color = *couleur;
@@ -72,12 +69,16 @@ public:
     int ShowModal(TDialogForm &form) override
     {
         form.Montrer();
-        if (pendantModal)
-            pendantModal();
+        ouvert();
         return formulaire ? formulaire(form) : mrCancel;
     }
 
 private:
+    void ouvert()
+    {
+        if (pendantModal)
+            pendantModal();
+    }
     // The next answer; none left means cancelled.
     template <class T> static std::optional<T> prendre(std::deque<std::optional<T>> &reponses)
     {

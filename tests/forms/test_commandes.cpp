@@ -69,6 +69,14 @@ public:
             actifs.push_back(Partie && Partie->Gagnant == 0 && Partie->Plateaux[Partie->Coup][c][6] == 0);
         return actifs;
     }
+    // A game won by player 1 in column 1, its line in the blink's hidden phase.
+    void gagnerEtCacher()
+    {
+        nouvelle();
+        jouer({1, 2, 1, 2, 1, 2, 1});
+        form->TimerAlignementTimer(form->TimerAlignement);
+        ASSERT_EQ(form->TimerAlignement->Tag, 0);
+    }
     bool fondSeul() const
     {
         const QImage &image = form->ClientArea().Image();
@@ -253,10 +261,7 @@ TEST_F(CommandesTest, quitterGoesThroughTheQuestion)
 
 TEST_F(CommandesTest, nouvelleDuringABlinkStartsAFreshGame)
 {
-    nouvelle();
-    jouer({1, 2, 1, 2, 1, 2, 1});
-    form->TimerAlignementTimer(form->TimerAlignement);
-    ASSERT_EQ(form->TimerAlignement->Tag, 0);
+    gagnerEtCacher();
     enregistrerSous(chemin(QStringLiteral("a.grv")));
     nouvelle();
     EXPECT_FALSE(form->TimerAlignement->Enabled());
@@ -418,10 +423,7 @@ TEST_F(CommandesTest, enregistrerSousOntoTheCurrentNameRewritesTheFile)
 
 TEST_F(CommandesTest, saveDuringTheHiddenPhaseWritesTheWholeLine)
 {
-    nouvelle();
-    jouer({1, 2, 1, 2, 1, 2, 1});
-    form->TimerAlignementTimer(form->TimerAlignement);
-    ASSERT_EQ(form->TimerAlignement->Tag, 0);
+    gagnerEtCacher();
     enregistrerSous(chemin(QStringLiteral("g.grv")));
     TGorvane relu;
     ASSERT_TRUE(relu.Charger(QFile::encodeName(chemin(QStringLiteral("g.grv"))).toStdString()));

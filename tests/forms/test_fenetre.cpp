@@ -131,6 +131,21 @@ protected:
         Partie->Plateaux[3] = plateauDepuis({".......", ".......", ".......", ".......", "2......", "1.....1"});
         form->DessinerPlateau();
     }
+    // The disc with the box from (x1, y1) to (x2, y2): its rim on the pixels x1..x2-1 and
+    // y1..y2-1 through its middle, the board's square just outside them.
+    void verifierBoite(int x1, int y1, int x2, int y2) const
+    {
+        const int xm = (x1 + x2 - 1) / 2;
+        const int ym = (y1 + y2 - 1) / 2;
+        EXPECT_EQ(pixel(x1, ym), rgb(clBlack)) << "rim";
+        EXPECT_EQ(pixel(x1 - 1, ym), rgb(clBlue));
+        EXPECT_EQ(pixel(x2 - 1, ym), rgb(clBlack));
+        EXPECT_EQ(pixel(x2, ym), rgb(clBlue));
+        EXPECT_EQ(pixel(xm, y1), rgb(clBlack));
+        EXPECT_EQ(pixel(xm, y1 - 1), rgb(clBlue));
+        EXPECT_EQ(pixel(xm, y2 - 1), rgb(clBlack));
+        EXPECT_EQ(pixel(xm, y2), rgb(clBlue));
+    }
     // The disc's extent along the row and the column through the pitch's centre.
     std::pair<int, int> disque(int c, int r) const
     {
@@ -176,14 +191,7 @@ TEST_F(PeintureTest, discsFillTheirBoxesWithTheCellsColour)
 {
     // Cell (1, 1), player 1: box (50, 324) to (83, 357), pixels 50..82 and 324..356.
     EXPECT_EQ(pixel(66, 340), rgb(clYellow));
-    EXPECT_EQ(pixel(50, 340), rgb(clBlack)) << "rim";
-    EXPECT_EQ(pixel(49, 340), rgb(clBlue));
-    EXPECT_EQ(pixel(82, 340), rgb(clBlack));
-    EXPECT_EQ(pixel(83, 340), rgb(clBlue));
-    EXPECT_EQ(pixel(66, 324), rgb(clBlack));
-    EXPECT_EQ(pixel(66, 323), rgb(clBlue));
-    EXPECT_EQ(pixel(66, 356), rgb(clBlack));
-    EXPECT_EQ(pixel(66, 357), rgb(clBlue));
+    verifierBoite(50, 324, 83, 357);
     EXPECT_EQ(disque(1, 1), std::make_pair(33, 33));
     // Cell (1, 2) player 2, cell (7, 1) player 1, cell (2, 1) a hole.
     EXPECT_EQ(pixel(66, 340 - 43), rgb(clRed));
@@ -233,14 +241,7 @@ TEST_F(PeintureTest, exactHalvesRoundOutward)
     Partie->Plateaux[3][1][6] = 1;
     form->DessinerPlateau();
     // Cell (1, 6): box (52, 120) to (87, 155), covering x 52..86 and y 120..154.
-    EXPECT_EQ(pixel(52, 137), rgb(clBlack));
-    EXPECT_EQ(pixel(51, 137), rgb(clBlue));
-    EXPECT_EQ(pixel(86, 137), rgb(clBlack));
-    EXPECT_EQ(pixel(87, 137), rgb(clBlue));
-    EXPECT_EQ(pixel(69, 120), rgb(clBlack));
-    EXPECT_EQ(pixel(69, 119), rgb(clBlue));
-    EXPECT_EQ(pixel(69, 154), rgb(clBlack));
-    EXPECT_EQ(pixel(69, 155), rgb(clBlue));
+    verifierBoite(52, 120, 87, 155);
     // Column 2, where a floating-point evaluation would round the left edge the wrong way.
     EXPECT_EQ(pixel(47 + 45 + 5, 137), rgb(clBlack));
     EXPECT_EQ(pixel(47 + 45 + 4, 137), rgb(clBlue));
