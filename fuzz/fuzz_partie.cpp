@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the saved-game reader; a game it accepts is then played on:
-// every legal move, the four-in-a-row test where the token rests, undo and redo.
+// Feeds arbitrary bytes to the saved-game reader; a game it accepts is then played on, the
+// bytes after the first 1822 choosing each step: a move in any playable column, undo or redo.
 #include "basegv.h"
 
 #include <cstddef>
@@ -14,22 +14,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     if (g.Coup > NbCoupsMax || g.CoupMax > NbCoupsMax || g.Gagnant > 2)
         __builtin_trap();
     const std::size_t suite = size > TailleFichierPartie ? size - TailleFichierPartie : 0;
-    const uint8_t *coups = data + TailleFichierPartie;
-    for (std::size_t i = 0; i < suite && g.Gagnant == 0; ++i) {
-        const int colonne = coups[i] % 8;
-        if (colonne == 0) {  // undo
+    const uint8_t *pas = data + TailleFichierPartie;
+    for (std::size_t i = 0; i < suite; ++i) {
+        const int choix = pas[i] % 9;
+        if (choix == 0) {  // undo, as the window allows it
             if (g.Coup > 0)
                 --g.Coup;
-            continue;
+        } else if (choix == 8) {  // redo
+            if (g.Coup < g.CoupMax)
+                ++g.Coup;
+        } else if (g.ColonneJouable(choix)) {  // the window offers no other column
+            g.JouerCoup(choix);
         }
-        if (g.Plateaux[g.Coup][colonne][NbLignes] != 0)
-            continue;  // the window never offers a full column
-        g.NouveauCoup();
-        int r = NbLignes;
-        while (r > 1 && g.Plateaux[g.Coup][colonne][r - 1] == 0)
-            --r;
-        g.Plateaux[g.Coup][colonne][r] = g.JoueurCourant();
-        g.Alignement(static_cast<uint8_t>(colonne), static_cast<uint8_t>(r));
+        if (g.Coup > NbCoupsMax || g.CoupMax > NbCoupsMax || g.Gagnant > 2)
+            __builtin_trap();
         const auto octets = g.VersOctets();
         TGorvane relu;
         if (!relu.DepuisOctets(octets.data(), octets.size()) || !(relu == g))

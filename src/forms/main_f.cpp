@@ -101,8 +101,7 @@ void TFormMain::ConstruireComposants()
         const auto touche = static_cast<Qt::Key>(Qt::Key_0 + n);
         auto *item = new TMenuItem(this, NomItemColonne + chiffre, QStringLiteral("Colonne &") + chiffre,
                                    QKeySequence(touche), false);
-        // Some keyboards type their digits with Shift: that key plays the column too.
-        item->setShortcuts({QKeySequence(touche), QKeySequence(Qt::SHIFT | touche)});
+        item->ChiffreParPosition = true;  // the digit row's key plays on every layout
         item->Tag = n;
         item->OnClick = handler(&TFormMain::MenuItemColonneClick);
         PopupMenuJoue->addAction(item);
@@ -247,7 +246,7 @@ void TFormMain::DessinerNumeros()
 {
     TCanvas &canvas = Canvas();
     // The winner's colour once there is one, else the colour of the player to move next.
-    const uint8_t joueur = Partie->Gagnant != 0 ? Partie->Gagnant : static_cast<uint8_t>(Partie->Coup % 2 + 1);
+    const uint8_t joueur = Partie->Gagnant != 0 ? Partie->Gagnant : Partie->JoueurSuivant();
     for (int c = 1; c <= NbColonnes; ++c) {
         const QString s = QString::number(c);
         canvas.BrushColor = Color();
@@ -264,9 +263,7 @@ void TFormMain::ActualiserColonnes()
 {
     // An item stands for a column that can take a token: it is the only guard of a move.
     for (int c = 1; c <= NbColonnes; ++c) {
-        const bool jouable = Partie && Partie->Gagnant == 0 && Partie->Coup < NbCoupsMax &&
-                             Partie->Plateaux[Partie->Coup][c][NbLignes] == CaseVide;
-        ItemColonne(c)->setEnabled(jouable);
+        ItemColonne(c)->setEnabled(Partie && Partie->ColonneJouable(c));
     }
     if (ColonneSurvol >= 1 && ColonneSurvol <= NbColonnes && !ItemColonne(ColonneSurvol)->isEnabled()) {
         ColonneSurvol = 0;
@@ -347,7 +344,7 @@ void TFormMain::TimerChuteTimer(QObject *)
         plateau[c][l + 1] = CaseVide;
         DessinerCase(static_cast<uint8_t>(c), static_cast<uint8_t>(l + 1));
     }
-    if (l != 1 && plateau[c][l - 1] == CaseVide) {
+    if (Partie->PeutDescendre(c, l)) {
         LigneChute = l - 1;
         return;
     }

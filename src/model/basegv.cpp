@@ -13,6 +13,10 @@ const std::array<uint8_t, 9> DirOpposee = {0, 5, 6, 7, 8, 1, 2, 3, 4};
 
 void TGorvane::NouveauCoup()
 {
+    // An opened file may hold any history within the tables: whatever the caller, there is
+    // no board after the last one to open.
+    if (Coup >= NbCoupsMax)
+        return;
     Coup = static_cast<uint8_t>(Coup + 1);
     if (Coup > CoupMax)
         CoupMax = Coup;
@@ -24,9 +28,50 @@ uint8_t TGorvane::JoueurCourant() const
     return static_cast<uint8_t>(2 - Coup % 2);
 }
 
+uint8_t TGorvane::JoueurSuivant() const
+{
+    return static_cast<uint8_t>(Coup % 2 + 1);
+}
+
 bool TGorvane::CaseValide(int32_t colonne, int32_t ligne)
 {
     return colonne >= 1 && colonne <= NbColonnes && ligne >= 1 && ligne <= NbLignes;
+}
+
+int TGorvane::NombrePions(int plateau) const
+{
+    int n = 0;
+    for (int c = 1; c <= NbColonnes; ++c)
+        for (int r = 1; r <= NbLignes; ++r)
+            n += Plateaux[plateau][c][r] != CaseVide;
+    return n;
+}
+
+bool TGorvane::ColonneJouable(int colonne) const
+{
+    // An opened file may hold room on top of board 42 (saved at the start of the last fall).
+    return Gagnant == 0 && Coup < NbCoupsMax && Plateaux[Coup][colonne][NbLignes] == CaseVide;
+}
+
+bool TGorvane::PeutDescendre(int colonne, int ligne) const
+{
+    return ligne > 1 && Plateaux[Coup][colonne][ligne - 1] == CaseVide;
+}
+
+int TGorvane::LigneArrivee(int colonne) const
+{
+    int ligne = NbLignes;
+    while (PeutDescendre(colonne, ligne))
+        --ligne;
+    return ligne;
+}
+
+uint8_t TGorvane::JouerCoup(int colonne)
+{
+    NouveauCoup();
+    const int ligne = LigneArrivee(colonne);
+    Plateaux[Coup][colonne][ligne] = JoueurCourant();
+    return Alignement(static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne));
 }
 
 uint8_t TGorvane::Alignement(uint8_t colonne, uint8_t ligne)
@@ -194,6 +239,8 @@ bool TGorvane::DepuisOctets(const uint8_t *octets, std::size_t taille)
         return false;
 
     // Values the game uses as indices must stay inside its tables: refuse the file otherwise.
+    // Nothing else is checked: a game saved by another program at the start of a fall, its
+    // current board still a copy of the one before, is the user's game and opens.
     if (Coup > NbCoupsMax || CoupMax > NbCoupsMax || Gagnant > ValeurMax)
         return false;
     for (const TPlateau &plateau : Plateaux)
@@ -201,17 +248,6 @@ bool TGorvane::DepuisOctets(const uint8_t *octets, std::size_t taille)
             for (int r = 1; r <= NbLignes; ++r)
                 if (plateau[c][r] > ValeurMax)
                     return false;
-    // Every board that undo, redo and play can reach must hold at least as many tokens as
-    // its index, or moves from it would open a board past the last one.
-    const int dernierAtteignable = std::max(Coup, CoupMax);
-    for (int b = 0; b <= dernierAtteignable; ++b) {
-        int pions = 0;
-        for (int c = 1; c <= NbColonnes; ++c)
-            for (int r = 1; r <= NbLignes; ++r)
-                pions += Plateaux[b][c][r] != CaseVide;
-        if (pions < b)
-            return false;
-    }
     return true;
 }
 

@@ -57,15 +57,36 @@ public:
     uint8_t Gagnant = 0;     // 0 none, else the winning player
     std::array<TPlateau, NbPlateaux> Plateaux{};  // Plateaux[b][c][r]; b 0..42, c 1..7, r 1..6
 
-    // Opens board Coup + 1 as a copy of board Coup. Needs Coup < 42.
+    // Opens board Coup + 1 as a copy of board Coup; at Coup 42 there is none and nothing changes.
+    // Changes Coup, CoupMax (raised to Coup) and board Coup; the boards above stay as they are.
     void NouveauCoup();
     // The player whose token board Coup receives: 1 on odd boards, 2 on even ones.
     uint8_t JoueurCourant() const;
+    // The player to move on the current board: the one whose token the next board receives.
+    uint8_t JoueurSuivant() const;
     // True for a cell of the board.
     static bool CaseValide(int32_t colonne, int32_t ligne);
-    // Looks for four or more equal cells through (colonne, ligne) of the current board;
-    // gives the line's direction (1 to 4) or 0. Needs a cell of the board.
+    // Tokens on board b (0 to 42).
+    int NombrePions(int plateau) const;
+    // A token may be dropped into the column of the current board: no winner, a board left
+    // to open, and the column's top cell empty.
+    bool ColonneJouable(int colonne) const;
+    // A token at (colonne, ligne) of the current board goes on falling: the cell below is empty.
+    bool PeutDescendre(int colonne, int ligne) const;
+    // The row where a token dropped into the column of the current board comes to rest.
+    int LigneArrivee(int colonne) const;
+    // Looks for four or more equal cells through (colonne, ligne) of the current board,
+    // direction by direction (vertical, descending, horizontal, ascending), stopping at the
+    // first whose run, the start cell included, holds four. Needs a cell of the board.
+    // Always sets Direction (the last direction examined), NbArriere and NbAvant (that
+    // direction's run lengths behind and ahead of the cell, never cut at four). With a
+    // line, sets Gagnant to the cell's value and gives Direction; otherwise gives 0 and
+    // leaves Gagnant alone. The window then sets Gagnant to the player who moved.
     uint8_t Alignement(uint8_t colonne, uint8_t ligne);
+    // A whole move at once, as the window's fall ends it: NouveauCoup, the token of
+    // JoueurCourant at LigneArrivee, Alignement there. Gives Alignement's result.
+    // Needs ColonneJouable(colonne).
+    uint8_t JouerCoup(int colonne);
 
     // Saved-game file. Both give true on success, never throw and never keep the file open.
     bool Enregistrer(const std::string &nomFichier) const;
@@ -74,7 +95,8 @@ public:
     // The file's bytes, in the file's order.
     std::array<uint8_t, TailleFichierPartie> VersOctets() const;
     // Reads the fields in the file's order as far as the bytes go. True only when all
-    // 1822 bytes were there and every value stays inside the tables the game indexes.
+    // 1822 bytes were there and Coup, CoupMax, Gagnant and every cell stay inside the tables
+    // the game indexes; nothing else is checked.
     bool DepuisOctets(const uint8_t *octets, std::size_t taille);
 
     bool operator==(const TGorvane &) const = default;

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "form.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -89,14 +91,10 @@ bool TApplication::notify(QObject *receveur, QEvent *evenement)
 
 bool TApplication::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // The column keys are the digits of the main row. Qt would let a keypad digit, or a
-    // digit with Ctrl, Alt or Meta, fire them too: claim such keys before any shortcut
-    // sees them. Shift stays allowed, since some keyboards type their digits with it.
-    if (evenement->type() == QEvent::ShortcutOverride) {
-        const auto *touche = static_cast<QKeyEvent *>(evenement);
-        const Qt::KeyboardModifiers interdits =
-            Qt::KeypadModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if (touche->key() >= Qt::Key_0 && touche->key() <= Qt::Key_9 && (touche->modifiers() & interdits)) {
+    // Before any shortcut sees a key, the form it is typed in may claim it.
+    if (evenement->type() == QEvent::ShortcutOverride && objet->isWidgetType()) {
+        auto *form = dynamic_cast<TForm *>(static_cast<QWidget *>(objet)->window());
+        if (form && form->ToucheChiffre(*static_cast<QKeyEvent *>(evenement))) {
             evenement->accept();
             return true;
         }

@@ -23,6 +23,11 @@ public:
     TNotifyEvent OnClick;
     // The shortcut as menus spell it, "Ctrl+N".
     QString ShortCutText() const;
+    // For a shortcut that is a bare digit of the main row: the key is known by its place on
+    // the keyboard, whatever the layout types there, and only without any modifier. Qt would
+    // match it by the character typed, so that on some layouts Shift or the keypad plays it
+    // and the unshifted key does not. See TForm::ToucheChiffre.
+    bool ChiffreParPosition = false;
 };
 
 // A timer with an interval, an enabled state, a Tag and a tick handler.

@@ -188,15 +188,16 @@ void TFichierIni::EcrireEntier(const QString &section, const QString &cle, int32
     }
     const QByteArray nouveau = ini::avecValeur(contenu, section.toUtf8(), cle.toUtf8(), QByteArray::number(valeur));
     if (ancien.exists() && nouveau == contenu) {
-        // The file already says so: spare the disk a rewrite, but a file or folder that
-        // could not take the write still reports it, as the write itself would.
-        const QFileInfo fichier(chemin_);
-        if (!fichier.isWritable() || !QFileInfo(fichier.absolutePath()).isWritable())
+        // The file already says so: spare the disk a rewrite, but a file that could not
+        // take the write still reports it, as the write itself would.
+        if (!QFileInfo(chemin_).isWritable())
             echec();
         return;
     }
+    // Replaced atomically through a file beside it; in a folder that takes no new file
+    // (a shared install whose administrator handed the file to the user), written in place.
     QSaveFile sortie(chemin_);
-    sortie.setDirectWriteFallback(false);  // a folder we may not write in must fail, not be written through
+    sortie.setDirectWriteFallback(true);
     if (!sortie.open(QIODevice::WriteOnly) || sortie.write(nouveau) != nouveau.size() || !sortie.commit())
         echec();
 }

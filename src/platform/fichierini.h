@@ -40,8 +40,9 @@ public:
     // The integer in [section] cle=...; defaut when the file, section or key is missing or the
     // value is no integer (see ini::entier).
     int32_t LireEntier(const QString &section, const QString &cle, int32_t defaut) const;
-    // Writes cle=<signed decimal> at once, atomically. Throws std::runtime_error with the UTF-8
-    // text "Impossible d'écrire dans <chemin>" when the file cannot be read or replaced; the
+    // Writes cle=<signed decimal> at once: atomically, or in place when the folder takes no
+    // new file but the file itself may be written. Throws std::runtime_error with the UTF-8
+    // text "Impossible d'écrire dans <chemin>" when the file cannot be read or written; the
     // file is then unchanged.
     void EcrireEntier(const QString &section, const QString &cle, int32_t valeur);
 

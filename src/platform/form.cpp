@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -96,13 +97,19 @@ void TClientArea::mouseReleaseEvent(QMouseEvent *e)
         Proteger([this] { form_.OnClick(&form_); });
 }
 
+void TClientArea::mouseDoubleClickEvent(QMouseEvent *)
+{
+    boutonGauche_ = false;
+}
+
 void TClientArea::contextMenuEvent(QContextMenuEvent *e)
 {
-    if (!form_.PopupMenu)
+    if (e->reason() != QContextMenuEvent::Mouse) {
+        form_.MontrerPopupClavier();
         return;
-    // From the keyboard the menu opens at the client area's top-left corner.
-    const QPoint ou = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : mapToGlobal(QPoint(0, 0));
-    form_.PopupMenu->popup(ou);
+    }
+    if (form_.PopupMenu)
+        form_.PopupMenu->popup(e->globalPos());
 }
 
 // ---- Canvas ----------------------------------------------------------------------------
@@ -228,6 +235,58 @@ void TForm::DimensionnerClient(int largeur, int hauteur, int largeurMin, int hau
     const int barre = menuBar()->sizeHint().height();
     setMinimumSize(largeurMin, hauteurMin + barre);
     resize(largeur, hauteur + barre);
+}
+
+namespace {
+
+// The digit a key stands for: by its place on the main row when the platform gives XKB key
+// codes (X11 and Wayland: the Linux input code + 8, so 10 to 18 are the keys 1 to 9 and 19
+// is 0), else by the digit it types; -1 for any other key.
+int chiffreDe(const QKeyEvent &touche)
+{
+    constexpr quint32 CodeTouche1 = 10;
+    constexpr quint32 CodeTouche0 = 19;
+    const quint32 code = touche.nativeScanCode();
+    if (code >= CodeTouche1 && code <= CodeTouche0)
+        return static_cast<int>((code - CodeTouche1 + 1) % 10);
+    if (touche.key() >= Qt::Key_0 && touche.key() <= Qt::Key_9)
+        return touche.key() - Qt::Key_0;
+    return -1;
+}
+
+}  // namespace
+
+bool TForm::ToucheChiffre(const QKeyEvent &touche)
+{
+    const int chiffre = chiffreDe(touche);
+    if (chiffre < 0)
+        return false;
+    const QKeySequence raccourci(static_cast<Qt::Key>(Qt::Key_0 + chiffre));
+    const QList<TMenuItem *> items = findChildren<TMenuItem *>();
+    const auto item = std::find_if(items.begin(), items.end(), [&](const TMenuItem *i) {
+        return i->ChiffreParPosition && i->shortcut() == raccourci;
+    });
+    if (item == items.end())
+        return false;
+    const Qt::KeyboardModifiers interdits = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                                            Qt::MetaModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    if (!(touche.modifiers() & interdits) && (*item)->isEnabled())
+        (*item)->trigger();
+    return true;
+}
+
+void TForm::MontrerPopupClavier()
+{
+    if (PopupMenu)
+        PopupMenu->popup(client_->mapToGlobal(QPoint(0, 0)));
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent *e)
+{
+    // A right click outside the client area (on the menu bar) shows nothing.
+    if (e->reason() == QContextMenuEvent::Mouse)
+        return QMainWindow::contextMenuEvent(e);
+    MontrerPopupClavier();
 }
 
 void TForm::closeEvent(QCloseEvent *e)

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QLabel>
 
+class QKeyEvent;
+
 class TForm;
 
 // The status line in simple-text mode: one text across its whole width. A label is all
@@ -38,6 +40,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // The second press of a double-click is not a click: its release raises nothing.
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
@@ -114,8 +118,19 @@ public:
 
     template <class T> T *FindComponent(const QString &nom) const { return findChild<T *>(nom); }
 
+    // Offered every key before the shortcuts see it: a digit key of an item that reads its
+    // digit by position chooses that item, if enabled and no modifier is held. True when the
+    // key was such a digit key, whether it chose the item or not: it then goes no further.
+    bool ToucheChiffre(const QKeyEvent &touche);
+
+    // Shows the pop-up menu at the client area's top-left corner, as the keyboard's menu key does.
+    void MontrerPopupClavier();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // The keyboard's menu key reaches the widget with the focus, which is seldom the client
+    // area: wherever it starts in the form, it ends here.
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     QStringList fichiersIcone_;

@@ -174,12 +174,12 @@ protected:
         ASSERT_LE(g.Gagnant, 2);
         const bool chute = form->TimerChute->Enabled();
         for (int b = 1; b <= g.CoupMax; ++b) {
-            const int pions = nombrePions(g.Plateaux[b]);
+            const int pions = g.NombrePions(b);
             // Until its first tick the move's board is a copy of the board before it.
             const bool enDebutDeChute = chute && b == g.Coup && pions == b - 1;
             ASSERT_TRUE(pions == b || enDebutDeChute) << "board " << b << " holds " << pions;
         }
-        ASSERT_EQ(nombrePions(g.Plateaux[0]), 0);
+        ASSERT_EQ(g.NombrePions(0), 0);
         if (chute) {
             ASSERT_TRUE(form->ColonneChute >= 1 && form->ColonneChute <= 7);
             ASSERT_TRUE(form->LigneChute >= 1 && form->LigneChute <= 6);

@@ -455,7 +455,7 @@ TEST_F(CommandesTest, undoToTheStartAndRedoToTheEndWithTheColumnsFollowing)
     EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
     EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
     EXPECT_FALSE(form->MenuItemColonne1->isEnabled()) << "the column filled by redo";
-    EXPECT_EQ(nombrePions(Partie->Plateaux[6]), 6);
+    EXPECT_EQ(Partie->NombrePions(6), 6);
 }
 
 TEST_F(CommandesTest, redoStepsIntoTheAbandonedLine)
@@ -505,8 +505,8 @@ TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
         EXPECT_FALSE(form->ChuteEnCours());
         EXPECT_EQ(Partie->Coup, k.coup);
         EXPECT_EQ(Partie->Plateaux[1][3][1], 1) << "the token rests on its own board";
-        EXPECT_EQ(nombrePions(Partie->Plateaux[1]), 1);
-        EXPECT_EQ(nombrePions(Partie->Plateaux[0]), 0);
+        EXPECT_EQ(Partie->NombrePions(1), 1);
+        EXPECT_EQ(Partie->NombrePions(0), 0);
     }
     TGorvane relu;
     ASSERT_TRUE(relu.Charger(QFile::encodeName(chemin(QStringLiteral("c.grv"))).toStdString()));

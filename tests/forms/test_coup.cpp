@@ -3,7 +3,9 @@
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -12,9 +14,16 @@ protected:
     void SetUp() override
     {
         FenetreTest::SetUp();
+        // Events handed in as by the window system are delivered at once.
+        QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         nouvellePartie();
+    }
+    void TearDown() override
+    {
+        QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+        FenetreTest::TearDown();
     }
 
     // A game at board coup holding the picture, as a new game or an opened one leaves it.
@@ -43,6 +52,24 @@ protected:
         form->MenuItemColonneClick(form->ItemColonne(colonne));
         tomber();
     }
+
+    // A key pressed and released as the window system reports it.
+    void toucheSysteme(quint32 code, Qt::Key cle, const QString &texte, Qt::KeyboardModifiers mod)
+    {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleExtendedKeyEvent(form->windowHandle(), type, cle, mod, code, 0, 0, texte);
+    }
+    // A left-button press or release at a client point, with the window system's own clock,
+    // so that Qt tells a double-click from two clicks as it does for the real mouse.
+    void sourisSysteme(QEvent::Type type, QPoint client, int apresMs = 1)
+    {
+        horloge_ += static_cast<ulong>(apresMs);
+        const QPoint p = form->ClientArea().mapTo(form.get(), client);
+        const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QWindowSystemInterface::handleMouseEvent(form->windowHandle(), horloge_, p, form->mapToGlobal(p), boutons,
+                                                 Qt::LeftButton, type);
+    }
+    ulong horloge_ = 1UL << 30;
 
     // The centre pixel of a cell's disc on screen.
     QRgb centre(int c, int r) const
@@ -86,7 +113,7 @@ TEST_F(CoupTest, tokenFallsSixRowsIntoAnEmptyColumnOneTickAtATime)
     EXPECT_FALSE(form->TimerChute->Enabled());
     EXPECT_FALSE(form->ChuteEnCours());
     EXPECT_EQ(form->ColonneChute, 0);
-    EXPECT_EQ(nombrePions(Partie->Plateaux[0]), 0) << "the move wrote only into its own board";
+    EXPECT_EQ(Partie->NombrePions(0), 0) << "the move wrote only into its own board";
 }
 
 TEST_F(CoupTest, tokenRestsAtOnceOnTopOfFiveAndFillsTheColumn)
@@ -147,7 +174,7 @@ TEST_F(CoupTest, choiceDuringAFallIsDroppedNotQueued)
     tomber();
     EXPECT_EQ(Partie->Coup, 1);
     EXPECT_FALSE(form->TimerChute->Enabled());
-    EXPECT_EQ(nombrePions(Partie->Plateaux[1]), 1);
+    EXPECT_EQ(Partie->NombrePions(1), 1);
 }
 
 TEST_F(CoupTest, fortySecondTokenWithoutALineEndsTheGameSilently)
@@ -314,25 +341,62 @@ TEST_F(CoupTest, pointerRestingOverTheColumnJustPlayedPlaysItAgain)
     EXPECT_EQ(Partie->Plateaux[2][6][2], 2);
 }
 
-TEST_F(CoupTest, onlyMainRowDigitsPlay)
+// Keys as the window system hands them over: native key code (XKB: Linux input code + 8),
+// Qt key, text and modifiers, through Qt's shortcut handling and the application's filter.
+TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier)
 {
-    struct Cas { const char *touche; Qt::Key cle; Qt::KeyboardModifiers modificateurs; bool joue; };
-    for (const Cas &k : {Cas{"keypad 4", Qt::Key_4, Qt::KeypadModifier, false},
-                         Cas{"Ctrl+4", Qt::Key_4, Qt::ControlModifier, false},
-                         Cas{"Alt+4", Qt::Key_4, Qt::AltModifier, false},
-                         Cas{"Meta+4", Qt::Key_4, Qt::MetaModifier, false},
-                         Cas{"8", Qt::Key_8, Qt::NoModifier, false},
-                         Cas{"4", Qt::Key_4, Qt::NoModifier, true},
-                         Cas{"Shift+4, a shifted digit row", Qt::Key_4, Qt::ShiftModifier, true}}) {
+    struct Cas { const char *touche; quint32 code; Qt::Key cle; const char *texte; Qt::KeyboardModifiers mod; int colonne; };
+    const Cas cas[] = {
+        {"US 1", 10, Qt::Key_1, "1", Qt::NoModifier, 1},
+        {"US 7", 16, Qt::Key_7, "7", Qt::NoModifier, 7},
+        {"US Shift+1 (!)", 10, Qt::Key_Exclam, "!", Qt::ShiftModifier, 0},
+        {"US Shift+7 (&)", 16, Qt::Key_Ampersand, "&", Qt::ShiftModifier, 0},
+        {"US 8", 17, Qt::Key_8, "8", Qt::NoModifier, 0},
+        {"US Ctrl+4", 13, Qt::Key_4, "", Qt::ControlModifier, 0},
+        {"US Alt+4", 13, Qt::Key_4, "", Qt::AltModifier, 0},
+        {"US Meta+4", 13, Qt::Key_4, "", Qt::MetaModifier, 0},
+        {"US keypad 4", 83, Qt::Key_4, "4", Qt::KeypadModifier, 0},
+        {"AZERTY & (key 1)", 10, Qt::Key_Ampersand, "&", Qt::NoModifier, 1},
+        {"AZERTY \u00e9 (key 2)", 11, Qt::Key_Eacute, "\u00e9", Qt::NoModifier, 2},
+        {"AZERTY \" (key 3)", 12, Qt::Key_QuoteDbl, "\"", Qt::NoModifier, 3},
+        {"AZERTY ( (key 5)", 14, Qt::Key_ParenLeft, "(", Qt::NoModifier, 5},
+        {"AZERTY Shift+& (1)", 10, Qt::Key_1, "1", Qt::ShiftModifier, 0},
+        {"AZERTY Shift+\u00e8 (7)", 16, Qt::Key_7, "7", Qt::ShiftModifier, 0},
+        {"AZERTY keypad 1", 87, Qt::Key_1, "1", Qt::KeypadModifier, 0},
+        {"AZERTY a (no digit)", 24, Qt::Key_A, "a", Qt::NoModifier, 0},
+        {"digit typed without a key code", 0, Qt::Key_6, "6", Qt::NoModifier, 6},
+    };
+    for (const Cas &k : cas) {
         SCOPED_TRACE(k.touche);
         nouvellePartie();
         const QString avant = form->StatusBar->SimpleText();
-        QTest::keyClick(form.get(), k.cle, k.modificateurs);
-        EXPECT_EQ(form->TimerChute->Enabled(), k.joue);
+        toucheSysteme(k.code, k.cle, QString::fromUtf8(k.texte), k.mod);
+        EXPECT_EQ(form->TimerChute->Enabled(), k.colonne != 0);
         tomber();
-        EXPECT_EQ(Partie->Coup, k.joue ? 1 : 0);
+        ASSERT_EQ(Partie->Coup, k.colonne != 0 ? 1 : 0);
+        if (k.colonne != 0) {
+            EXPECT_EQ(Partie->Plateaux[1][k.colonne][1], 1);
+        }
         EXPECT_EQ(form->StatusBar->SimpleText(), avant) << "keys leave the status line alone";
     }
+}
+
+TEST_F(CoupTest, doubleClickPlaysOneTokenOnly)
+{
+    // The second press comes within the double-click interval, after the first token rests.
+    const QPoint p = pointColonne(3, ligneMilieu());
+    QTest::mouseMove(&form->ClientArea(), p);
+    sourisSysteme(QEvent::MouseButtonPress, p);
+    sourisSysteme(QEvent::MouseButtonRelease, p);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->TimerChute->Enabled(); }, 2000));
+    ASSERT_EQ(Partie->Coup, 1);
+    sourisSysteme(QEvent::MouseButtonPress, p, 100);
+    sourisSysteme(QEvent::MouseButtonRelease, p);
+    QTest::qWait(400);
+    EXPECT_EQ(Partie->Coup, 1) << "the second press of a double-click is not a click";
+    sourisSysteme(QEvent::MouseButtonPress, p, 1000);
+    sourisSysteme(QEvent::MouseButtonRelease, p);
+    EXPECT_TRUE(form->TimerChute->Enabled()) << "a later click plays again";
 }
 
 TEST_F(CoupTest, disabledItemIgnoresItsKeyAndMenu)
@@ -362,18 +426,23 @@ TEST_F(CoupTest, popupMenuChoicePlaysAndEnablesUndo)
 
 TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
 {
-    struct Cas { const char *par; QContextMenuEvent::Reason raison; QPoint local; QPoint attendu; };
     const QPoint coin = form->ClientArea().mapToGlobal(QPoint(0, 0));
     const QPoint pointeur(120, 200);
-    for (const Cas &k : {Cas{"mouse", QContextMenuEvent::Mouse, pointeur, form->ClientArea().mapToGlobal(pointeur)},
-                         Cas{"keyboard", QContextMenuEvent::Keyboard, QPoint(0, 0), coin}}) {
-        SCOPED_TRACE(k.par);
-        QContextMenuEvent evenement(k.raison, k.local, form->ClientArea().mapToGlobal(k.local));
-        QCoreApplication::sendEvent(&form->ClientArea(), &evenement);
-        ASSERT_TRUE(form->PopupMenuJoue->isVisible());
-        EXPECT_EQ(form->PopupMenuJoue->pos(), k.attendu);
-        form->PopupMenuJoue->hide();
-    }
+    QContextMenuEvent souris(QContextMenuEvent::Mouse, pointeur, form->ClientArea().mapToGlobal(pointeur));
+    QCoreApplication::sendEvent(&form->ClientArea(), &souris);
+    ASSERT_TRUE(form->PopupMenuJoue->isVisible());
+    EXPECT_EQ(form->PopupMenuJoue->pos(), form->ClientArea().mapToGlobal(pointeur));
+    form->PopupMenuJoue->hide();
+
+    // The menu key, as X11 hands it over: a key press, then a context menu for the window,
+    // which Qt gives to the widget with the focus: never the client area.
+    ASSERT_NE(QApplication::focusWidget(), &form->ClientArea());
+    toucheSysteme(135, Qt::Key_Menu, QString(), Qt::NoModifier);
+    QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false, QPoint(5, 5),
+                                                   form->mapToGlobal(QPoint(5, 5)), Qt::NoModifier);
+    ASSERT_TRUE(form->PopupMenuJoue->isVisible());
+    EXPECT_EQ(form->PopupMenuJoue->pos(), coin);
+    form->PopupMenuJoue->hide();
 }
 
 TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)

@@ -25,28 +25,13 @@ inline TPlateau plateauDepuis(const std::vector<std::string> &lignes)
     return p;
 }
 
-inline int nombrePions(const TPlateau &p)
-{
-    int n = 0;
-    for (int c = 1; c <= NbColonnes; ++c)
-        for (int r = 1; r <= NbLignes; ++r)
-            n += p[c][r] != 0;
-    return n;
-}
-
-// Plays the moves as the window would once each token has come to rest: a new board, the
-// token on top of its column, the four-in-a-row test there. Stops at a win.
+// Plays the moves as the window would once each token has come to rest. Stops at a win.
 inline TGorvane partieJouee(std::initializer_list<int> colonnes, TGorvane g = {})
 {
     for (int c : colonnes) {
         if (g.Gagnant != 0)
             break;
-        g.NouveauCoup();
-        int r = 1;
-        while (g.Plateaux[g.Coup][c][r] != 0)
-            ++r;
-        g.Plateaux[g.Coup][c][r] = g.JoueurCourant();
-        g.Alignement(static_cast<uint8_t>(c), static_cast<uint8_t>(r));
+        g.JouerCoup(c);
     }
     return g;
 }

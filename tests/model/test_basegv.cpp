@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Gorvane, newRecordIsAnEmptyGameOfVersionOne)
@@ -16,8 +20,9 @@ TEST(Gorvane, newRecordIsAnEmptyGameOfVersionOne)
     EXPECT_EQ(g.NbAvant, 0);
     EXPECT_EQ(g.Gagnant, 0);
     for (const TPlateau &p : g.Plateaux)
-        EXPECT_EQ(nombrePions(p), 0);
+        EXPECT_EQ(p, TPlateau{});
     EXPECT_EQ(g.JoueurCourant(), 2);
+    EXPECT_EQ(g.JoueurSuivant(), 1);
 }
 
 TEST(Gorvane, cellsLieInTheFileOrder)
@@ -38,8 +43,62 @@ TEST(Gorvane, firstMoveOpensBoardOneForPlayerOne)
     EXPECT_EQ(g.CoupMax, 1);
     EXPECT_EQ(g.Plateaux[1], g.Plateaux[0]);
     EXPECT_EQ(g.JoueurCourant(), 1);
+    EXPECT_EQ(g.JoueurSuivant(), 2);
     g.NouveauCoup();
     EXPECT_EQ(g.JoueurCourant(), 2);
+    EXPECT_EQ(g.JoueurSuivant(), 1);
+}
+
+// Where a token comes to rest, column by column, on boards drawn as pictures. A column
+// holding a token above an empty cell (a file saved mid-fall by another program) takes the
+// next token on top of it, as a fall from row 6 would.
+TEST(Gorvane, columnRoomAndRestingRowFollowTheBoard)
+{
+    struct Cas {
+        const char *quoi;
+        std::vector<std::string> plateau;
+        uint8_t coup;
+        uint8_t gagnant;
+        std::array<int, 7> lignes;     // LigneArrivee of columns 1 to 7
+        std::array<bool, 7> jouables;  // ColonneJouable of columns 1 to 7
+        int pions;
+    };
+    const std::vector<std::string> melange = {"1......", "2......", "1....1.", "2....21", "1..2.2.", "2.11.1."};
+    const Cas cas[] = {
+        {"empty", {".......", ".......", ".......", ".......", ".......", "......."}, 0, 0,
+         {1, 1, 1, 1, 1, 1, 1}, {true, true, true, true, true, true, true}, 0},
+        {"full, half-full and floating columns", melange, 14, 0,
+         {6, 1, 2, 3, 1, 5, 4}, {false, true, true, true, true, true, true}, 14},
+        {"won game", melange, 14, 1, {6, 1, 2, 3, 1, 5, 4}, {false, false, false, false, false, false, false}, 14},
+        {"board 42 with room", melange, 42, 0, {6, 1, 2, 3, 1, 5, 4}, {false, false, false, false, false, false, false}, 14},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.quoi);
+        TGorvane g;
+        g.Coup = g.CoupMax = k.coup;
+        g.Gagnant = k.gagnant;
+        g.Plateaux[k.coup] = plateauDepuis(k.plateau);
+        for (int c = 1; c <= 7; ++c) {
+            EXPECT_EQ(g.LigneArrivee(c), k.lignes[c - 1]) << "column " << c;
+            EXPECT_EQ(g.ColonneJouable(c), k.jouables[c - 1]) << "column " << c;
+        }
+        EXPECT_EQ(g.NombrePions(k.coup), k.pions);
+        EXPECT_EQ(g.NombrePions(0), 0);
+    }
+}
+
+TEST(Gorvane, jouerCoupDropsTheTokenAndTestsForALine)
+{
+    TGorvane g;
+    for (int c : {1, 2, 1, 2, 1, 2})
+        EXPECT_EQ(g.JouerCoup(c), 0);
+    EXPECT_EQ(g.Plateaux[6], plateauDepuis({".......", ".......", ".......", "12.....", "12.....", "12....."}));
+    EXPECT_EQ(g.Plateaux[5], plateauDepuis({".......", ".......", ".......", "1......", "12.....", "12....."}));
+    EXPECT_EQ(g.JouerCoup(1), 1);
+    EXPECT_EQ(g.Coup, 7);
+    EXPECT_EQ(g.Gagnant, 1);
+    EXPECT_EQ(g.Plateaux[7][1][4], 1);
+    EXPECT_EQ(g.NbAvant, 3);
 }
 
 TEST(Gorvane, moveAfterUndoCopiesTheBoardShownAndKeepsTheAbandonedLine)

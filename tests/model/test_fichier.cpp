@@ -75,7 +75,7 @@ TEST_F(FichierTest, roundTripKeepsEveryFieldAndTheAbandonedLine)
     ASSERT_TRUE(relu.Charger(chemin("partie.grv")));
     EXPECT_EQ(relu, g);
     EXPECT_EQ(relu.Version, 7);
-    EXPECT_EQ(nombrePions(relu.Plateaux[5]), 5) << "the abandoned line's last board";
+    EXPECT_EQ(relu.NombrePions(5), 5) << "the abandoned line's last board";
 
     ASSERT_TRUE(relu.Enregistrer(chemin("encore.grv")));
     EXPECT_EQ(lire(chemin("encore.grv")), lire(chemin("partie.grv")));
@@ -131,7 +131,7 @@ TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
     EXPECT_FALSE(g.Charger(dossier_.string())) << "a folder is no game";
 }
 
-TEST_F(FichierTest, readerRefusesValuesThatWouldIndexOutsideTheTables)
+TEST_F(FichierTest, readerRefusesOnlyValuesThatWouldIndexOutsideTheTables)
 {
     // A whole game: board k holds the first k tokens of the full board.
     const TGorvane plein = [] {
@@ -155,9 +155,10 @@ TEST_F(FichierTest, readerRefusesValuesThatWouldIndexOutsideTheTables)
                          Cas{"Gagnant 3", 15, 3, false},
                          Cas{"cell 3", dernier, 3, false},
                          Cas{"cell 3 on board 0", 16, 3, false},
-                         Cas{"Coup 42 with room on top", hautColonne1Plateau42, 0, false},
-                         Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, false},
-                         Cas{"Coup 41 and a board 41 with 41 tokens", 4, 41, true},
+                         // Saved at the start of the last fall: board 42 still the copy of board 41.
+                         Cas{"Coup 42 with room on top", dernier, 0, true},
+                         Cas{"Coup 42 with room in column 1", hautColonne1Plateau42, 0, true},
+                         Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, true},
                          Cas{"odd Direction and runs kept", 14, 200, true}}) {
         const auto o = plein.VersOctets();
         Octets octets(o.begin(), o.end());
@@ -166,6 +167,34 @@ TEST_F(FichierTest, readerRefusesValuesThatWouldIndexOutsideTheTables)
         TGorvane g;
         EXPECT_EQ(g.Charger(chemin("t.grv")), k.accepte) << k.quoi;
     }
+}
+
+TEST_F(FichierTest, gameSavedAtTheStartOfAFallOpensAndPlaysOn)
+{
+    // Another program wrote the game before the fall's first tick: board 3 is still board 2.
+    TGorvane source = partieJouee({4, 4});
+    source.NouveauCoup();
+    const std::vector<std::string> avant = {".......", ".......", ".......", ".......", "...2...", "...1..."};
+    ASSERT_EQ(source.Plateaux[3], plateauDepuis(avant));
+    const auto o = source.VersOctets();
+    ecrire(chemin("chute.grv"), Octets(o.begin(), o.end()));
+    TGorvane g;
+    ASSERT_TRUE(g.Charger(chemin("chute.grv")));
+    EXPECT_EQ(g, source);
+    // Play goes on from the board as stored.
+    g = partieJouee({4}, g);
+    EXPECT_EQ(g.Coup, 4);
+    EXPECT_EQ(g.Plateaux[4], plateauDepuis({".......", ".......", ".......", "...2...", "...2...", "...1..."}));
+}
+
+TEST(Partie, noBoardIsOpenedPastTheLast)
+{
+    TGorvane g;
+    g.Coup = g.CoupMax = 42;
+    g.Plateaux[42][1][1] = 1;
+    const TGorvane avant = g;
+    g.NouveauCoup();
+    EXPECT_EQ(g, avant);
 }
 
 TEST_F(FichierTest, savingOverALongerFileLeavesExactly1822Bytes)

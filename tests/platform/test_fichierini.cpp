@@ -261,23 +261,24 @@ TEST_F(FichierIniTest, folderInPlaceOfTheFileGivesDefaultsAndAClearFailure)
     EXPECT_TRUE(QFileInfo(chemin()).isDir());
 }
 
-// ---- Failed writes: the message names the file, which stays as it was.
+// ---- Writes as an ordinary user, where the mode bits of file and folder decide.
 
-struct CasEchec {
+struct CasDroits {
     const char *nom;
     mode_t fichier;
     mode_t dossier;
     int32_t valeur;  // the file holds Fond=1
+    bool ecrit;
 };
 
-void PrintTo(const CasEchec &c, std::ostream *os)
+void PrintTo(const CasDroits &c, std::ostream *os)
 {
     *os << c.nom;
 }
 
-class Echec : public FichierIniTest, public ::testing::WithParamInterface<CasEchec> {};
+class Droits : public FichierIniTest, public ::testing::WithParamInterface<CasDroits> {};
 
-TEST_P(Echec, throwsWithThePathAndLeavesTheFileAlone)
+TEST_P(Droits, writesWhereTheFileMayBeWrittenElseThrowsWithThePathAndLeavesItAlone)
 {
     const QByteArray avant = "; garde\n[Couleurs]\nFond=1\n";
     ecrire(chemin(), avant);
@@ -305,21 +306,41 @@ TEST_P(Echec, throwsWithThePathAndLeavesTheFileAlone)
     }
     changerMode(dossier_.path(), 0755);
     changerMode(chemin(), 0644);
-    EXPECT_EQ(message, "Impossible d'écrire dans " + chemin().toStdString());
-    EXPECT_EQ(lire(chemin()), avant);
+    if (GetParam().ecrit) {
+        EXPECT_EQ(message, "<no exception>");
+        EXPECT_EQ(lire(chemin()), "; garde\n[Couleurs]\nFond=" + QByteArray::number(GetParam().valeur) + "\n");
+    } else {
+        EXPECT_EQ(message, "Impossible d'écrire dans " + chemin().toStdString());
+        EXPECT_EQ(lire(chemin()), avant);
+    }
     EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{"reglages.ini"});
 }
 
-const CasEchec casEchec[] = {
-    {"readOnlyFile", 0444, 0755, 2},
-    {"readOnlyFolder", 0644, 0555, 2},  // the file itself could be written through: that must not happen
-    {"unreadableFile", 0200, 0755, 2},  // replacing it would lose the keys we could not read
+const CasDroits casDroits[] = {
+    {"readOnlyFile", 0444, 0755, 2, false},
+    {"unreadableFile", 0200, 0755, 2, false},  // replacing it would lose the keys we could not read
     // A value the file already holds is not written again, but the failure is still told.
-    {"readOnlyFileSameValue", 0444, 0755, 1},
-    {"readOnlyFolderSameValue", 0644, 0555, 1},
+    {"readOnlyFileSameValue", 0444, 0755, 1, false},
+    {"readOnlyFileInReadOnlyFolder", 0444, 0555, 2, false},
+    // A folder that takes no new file: the file handed to the user is written in place.
+    {"writableFileInReadOnlyFolder", 0644, 0555, 2, true},
+    {"writableFileInReadOnlyFolderSameValue", 0644, 0555, 1, true},
 };
-INSTANTIATE_TEST_SUITE_P(FichierIni, Echec, ::testing::ValuesIn(casEchec),
+INSTANTIATE_TEST_SUITE_P(FichierIni, Droits, ::testing::ValuesIn(casDroits),
                          [](const auto &info) { return std::string(info.param.nom); });
+
+TEST_F(FichierIniTest, noNewFileInAFolderThatTakesNone)
+{
+    changerMode(dossier_.path(), 0555);
+    const bool root = ::geteuid() == 0;
+    if (root && ::setresuid(65534, 65534, 0) != 0)
+        GTEST_SKIP() << "cannot drop root rights here";
+    EXPECT_THROW(TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", 1), std::runtime_error);
+    if (root) {
+        ASSERT_EQ(::setresuid(0, 0, 0), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(chemin()));
+}
 
 }  // namespace
