@@ -29,7 +29,7 @@ asan: deps
 bench: build
 	./build/default/bench/bench_model
 	./build/default/bench/bench_peinture
-	xvfb-run -a bench/demarrage.sh build/default/GRV build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
+	xvfb-run -a bench/demarrage.sh build/default/bench/grv_mesure build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
 	xvfb-run -a bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
 
 # The random long run of the window, under the sanitizers, as long as asked.

@@ -1,5 +1,5 @@
 // Micro-benchmarks of the game model: the four-in-a-row test, a move, a save and a load.
-#include "basegv.h"
+#include "model/basegv.h"
 #include "plateau_ascii.h"
 
 #include <benchmark/benchmark.h>

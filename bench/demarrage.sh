@@ -1,12 +1,14 @@
 #!/bin/bash
 # Start-up time to the first painted window and peak memory, for the game without and with
 # a saved game on its command line, against a bare Qt window; interleaved runs, medians.
-# Usage: bench/demarrage.sh GRV fenetre_nue partie.grv [rounds]   (inside xvfb-run -a)
+# Usage: bench/demarrage.sh grv_mesure fenetre_nue partie.grv [rounds]   (inside xvfb-run -a)
+# grv_mesure is the game with the measurement watching it; the bare window measures itself
+# when given --mesure-demarrage.
 set -euo pipefail
 GRV=$1 NUE=$2 PARTIE=$3 TOURS=${4:-21}
 TEMP=$(mktemp -d)
 trap 'rm -rf "$TEMP"' EXIT
-export HOME=$TEMP XDG_CONFIG_HOME=$TEMP/config XDG_DATA_HOME=$TEMP/data XDG_RUNTIME_DIR=$TEMP/run GRV_MESURE_DEMARRAGE=1
+export HOME=$TEMP XDG_CONFIG_HOME=$TEMP/config XDG_DATA_HOME=$TEMP/data XDG_RUNTIME_DIR=$TEMP/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 mesurer() {  # prints "milliseconds peak-kB"
@@ -19,9 +21,9 @@ mesurer() {  # prints "milliseconds peak-kB"
 mediane() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 mesurer "$GRV" >/dev/null  # first start: registration files written, caches warm
-mesurer "$NUE" >/dev/null
+mesurer "$NUE" --mesure-demarrage >/dev/null
 for i in $(seq "$TOURS"); do
-    mesurer "$NUE" >>"$TEMP/nue"
+    mesurer "$NUE" --mesure-demarrage >>"$TEMP/nue"
     mesurer "$GRV" >>"$TEMP/grv"
     mesurer "$GRV" "$PARTIE" >>"$TEMP/partie"
 done

@@ -1,8 +1,6 @@
 // What each step of the game paints: the area of the rectangles drawn per fall tick, per
 // blink tick and per command, in the designed window (client area 392 x 466, cells of 43).
-#include "application.h"
-#include "couleurs_f.h"
-#include "main_f.h"
+#include "acces.h"
 
 #include <QRegion>
 #include <QTest>
@@ -45,15 +43,17 @@ void rapporter(const char *quoi, const Surface &s, long cellule)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    TFormMain form;
+    TApplication application(argc, argv, IdentiteGorvane());
+    const TFormPtr<TFormMain> fenetre = CreerForm<TFormMain>();
+    TFormMain &form = *fenetre;
+    TAccesTest::Main in(form);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    const long cellule = static_cast<long>(form.TailleCase) * form.TailleCase;
-    const long fenetre = static_cast<long>(form.ClientWidth()) * form.ClientHeight();
+    const long cellule = static_cast<long>(in.TailleCase) * in.TailleCase;
+    const long client = static_cast<long>(form.ClientWidth()) * form.ClientHeight();
     std::printf("client area %dx%d = %ld px, cell %dx%d = %ld px\n\n", form.ClientWidth(), form.ClientHeight(),
-                fenetre, form.TailleCase, form.TailleCase, cellule);
+                client, in.TailleCase, in.TailleCase, cellule);
 
     rapporter("Nouvelle", mesurer(form, [&] { form.MenuItemPartieNouvelleClick(nullptr); }), cellule);
     Surface pireChute;
@@ -61,13 +61,10 @@ int main(int argc, char **argv)
     int ticks = 0;
     // Player 1 in column 1, player 2 in column 2: player 1 wins on the seventh move.
     for (int coup = 0; coup < 7; ++coup) {
-        form.MenuItemColonneClick(form.ItemColonne(coup % 2 + 1));
-        while (form.TimerChute->Enabled()) {
-            const bool dernier = [&] {
-                const int l = form.LigneChute;
-                return l == 1 || Partie->Plateaux[Partie->Coup][form.ColonneChute][l - 1] != 0;
-            }();
-            const Surface s = mesurer(form, [&] { form.TimerChuteTimer(form.TimerChute); });
+        form.MenuItemColonneClick(in.ItemColonne(coup % 2 + 1));
+        while (in.TimerChute->Enabled()) {
+            const bool dernier = !Partie->PeutDescendre(in.ColonneChute, in.LigneChute);
+            const Surface s = mesurer(form, [&] { form.TimerChuteTimer(in.TimerChute); });
             ++ticks;
             Surface &pire = dernier ? finDeChute : pireChute;
             if (s.pixels > pire.pixels)
@@ -78,23 +75,23 @@ int main(int argc, char **argv)
     rapporter("last tick of a fall, worst (with numbers)", finDeChute, cellule);
     Surface pireClignotement;
     for (int i = 0; i < 4; ++i) {
-        const Surface s = mesurer(form, [&] { form.TimerAlignementTimer(form.TimerAlignement); });
+        const Surface s = mesurer(form, [&] { form.TimerAlignementTimer(in.TimerAlignement); });
         if (s.pixels > pireClignotement.pixels)
             pireClignotement = s;
     }
     rapporter("blink tick, worst (line of 4)", pireClignotement, cellule);
     rapporter("Refaire / Défaire (full repaint)", mesurer(form, [&] {
-                  form.MenuItemDefaire->setEnabled(true);
+                  in.MenuItemDefaire->SetEnabled(true);
                   form.MenuItemDefaireClick(nullptr);
               }),
               cellule);
     rapporter("pointer moves over the board", mesurer(form, [&] {
                   for (int x = 0; x < form.ClientWidth(); x += 7)
-                      form.FormMouseMove(&form, {}, x, form.OrigineY + 10);
+                      form.FormMouseMove(&form, {}, x, in.OrigineY + 10);
               }),
               cellule);
-    std::printf("\n%d fall ticks measured; a full repaint is %ld px (%.1f cells)\n", ticks, fenetre,
-                static_cast<double>(fenetre) / static_cast<double>(cellule));
+    std::printf("\n%d fall ticks measured; a full repaint is %ld px (%.1f cells)\n", ticks, client,
+                static_cast<double>(client) / static_cast<double>(cellule));
     Partie.reset();
     return 0;
 }

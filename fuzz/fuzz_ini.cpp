@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as a settings file to the reader and the in-memory writer: a written
 // value must read back, a second write of it must change nothing, and no other key may move.
-#include "fichierini.h"
+#include "desktop/fichierini.h"
 
 #include <array>
 #include <cstddef>

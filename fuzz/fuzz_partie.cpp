@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the saved-game reader; a game it accepts is then played on, the
 // bytes after the first 1822 choosing each step: a move in any playable column, undo or redo.
-#include "basegv.h"
+#include "model/basegv.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The floor for any Qt program: a bare main window with a menu bar, measured the same way
 // as the game.
-#include "mesure.h"
+#include "../mesure.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -11,17 +11,7 @@ namespace {
 
 class Client : public QWidget {
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), Qt::black);
-        if (peint_)
-            return;
-        peint_ = true;
-        SignalerPremierAffichage();
-    }
-
-private:
-    bool peint_ = false;
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
 }  // namespace
@@ -29,6 +19,9 @@ private:
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // Start-up is measured when asked; idle, the window just stays (CPU benchmark).
+    if (application.arguments().contains(QStringLiteral("--mesure-demarrage")))
+        new MesureDemarrage(application);
     QMainWindow fenetre;
     fenetre.setWindowTitle(QStringLiteral("Fenêtre nue"));
     fenetre.menuBar()->addMenu(QStringLiteral("&Fichier"))->addAction(QStringLiteral("&Quitter"), &application,

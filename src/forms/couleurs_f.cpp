@@ -1,7 +1,7 @@
-#include "couleurs_f.h"
+#include "forms/couleurs_f.h"
 
-#include "application.h"
-#include "main_f.h"
+#include "forms/main_f.h"
+#include "platform/application.h"
 
 std::array<TColor, 3> TableCouleurs = {clBlue, clYellow, clRed};
 TFormCouleurs *FormCouleurs = nullptr;
@@ -47,22 +47,16 @@ TFormCouleurs::TFormCouleurs() : TDialogForm(FormMain)
 {
     FormCouleurs = this;
     ConstruireComposants();
-    Proteger([this] { FormCreate(this); });
 }
 
 TFormCouleurs::~TFormCouleurs()
 {
-    Proteger([this] { FormDestroy(this); });
     if (FormCouleurs == this)
         FormCouleurs = nullptr;
 }
 
 void TFormCouleurs::ConstruireComposants()
 {
-    auto handler = [this](void (TFormCouleurs::*methode)(QObject *)) {
-        return [this, methode](QObject *sender) { (this->*methode)(sender); };
-    };
-
     SetCaption(QStringLiteral("Personnalisation des couleurs"));
     CadreFixe(LargeurClientCouleurs, HauteurClientCouleurs);
     // The sizes below were drawn for Tahoma; where it is missing, the condensed face of
@@ -104,12 +98,12 @@ void TFormCouleurs::ConstruireComposants()
     ButtonAnnuler->ModalResult = mrCancel;
     ButtonAnnuler->SetCancel(true);
 
-    ButtonFond->OnClick = handler(&TFormCouleurs::ButtonFondClick);
+    ButtonFond->OnClick = Lier(this, &TFormCouleurs::ButtonFondClick);
     for (TButton *bouton : {Button0, Button1, Button2})
-        bouton->OnClick = handler(&TFormCouleurs::ButtonClick);
-    ButtonReinitialiser->OnClick = handler(&TFormCouleurs::ButtonReinitialiserClick);
-    ButtonOk->OnClick = handler(&TFormCouleurs::ButtonOkClick);
-    ButtonAppliquer->OnClick = handler(&TFormCouleurs::ButtonAppliquerClick);
+        bouton->OnClick = Lier(this, &TFormCouleurs::ButtonClick);
+    ButtonReinitialiser->OnClick = Lier(this, &TFormCouleurs::ButtonReinitialiserClick);
+    ButtonOk->OnClick = Lier(this, &TFormCouleurs::ButtonOkClick);
+    ButtonAppliquer->OnClick = Lier(this, &TFormCouleurs::ButtonAppliquerClick);
 
     const std::array<QWidget *, 8> tabulation = {ButtonFond,          Button0,  Button1,         Button2,
                                                  ButtonReinitialiser, ButtonOk, ButtonAppliquer, ButtonAnnuler};
@@ -120,12 +114,14 @@ void TFormCouleurs::ConstruireComposants()
     ColorDialog = new TColorDialog(this, QStringLiteral("ColorDialog"));
     TColorDialog::DefinirCouleursPersonnalisees(CouleursPersonnalisees);
 
-    OnShow = handler(&TFormCouleurs::FormShow);
+    OnCreate = Lier(this, &TFormCouleurs::FormCreate);
+    OnShow = Lier(this, &TFormCouleurs::FormShow);
+    OnDestroy = Lier(this, &TFormCouleurs::FormDestroy);
 }
 
 TShape *TFormCouleurs::ShapeCouleur(int i) const
 {
-    return findChild<TShape *>(NomShape + QString::number(i), Qt::FindDirectChildrenOnly);
+    return FindComponent<TShape>(NomShape + QString::number(i));
 }
 
 // ---- Start and end ---------------------------------------------------------------------

@@ -4,10 +4,10 @@
 #ifndef GRV_FORMS_COULEURS_F_H
 #define GRV_FORMS_COULEURS_F_H
 
-#include "controles.h"
-#include "dialogform.h"
-#include "fichierini.h"
-#include "types.h"
+#include "platform/controles.h"
+#include "platform/dialogform.h"
+#include "desktop/fichierini.h"
+#include "platform/types.h"
 
 #include <array>
 #include <memory>
@@ -19,9 +19,23 @@ constexpr int LargeurClientCouleurs = 217;
 constexpr int HauteurClientCouleurs = 259;
 
 class TFormCouleurs : public TDialogForm {
+    Q_OBJECT
 public:
     TFormCouleurs();
     ~TFormCouleurs() override;
+
+    // ---- Event handlers ----
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void FormDestroy(QObject *Sender);
+    void ButtonOkClick(QObject *Sender);
+    void ButtonAppliquerClick(QObject *Sender);
+    void ButtonClick(QObject *Sender);
+    void ButtonFondClick(QObject *Sender);
+    void ButtonReinitialiserClick(QObject *Sender);
+
+private:
+    friend class TAccesTest;
 
     // ---- The designed components ----
     TLabel *LabelFond;
@@ -42,17 +56,6 @@ public:
     TButton *ButtonAnnuler;
     TColorDialog *ColorDialog;  // shared by every "Changer"
 
-    // ---- Event handlers ----
-    void FormCreate(QObject *Sender);
-    void FormShow(QObject *Sender);
-    void FormDestroy(QObject *Sender);
-    void ButtonOkClick(QObject *Sender);
-    void ButtonAppliquerClick(QObject *Sender);
-    void ButtonClick(QObject *Sender);
-    void ButtonFondClick(QObject *Sender);
-    void ButtonReinitialiserClick(QObject *Sender);
-
-private:
     void ConstruireComposants();
     // The swatch of colour index i, found by its name "Shape" followed by i.
     TShape *ShapeCouleur(int i) const;

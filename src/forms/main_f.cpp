@@ -1,7 +1,7 @@
-#include "main_f.h"
+#include "forms/main_f.h"
 
-#include "application.h"
-#include "couleurs_f.h"
+#include "forms/couleurs_f.h"
+#include "platform/application.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,94 +30,67 @@ TFormMain::TFormMain()
 {
     FormMain = this;
     ConstruireComposants();
-    Proteger([this] { FormCreate(this); });
 }
 
 TFormMain::~TFormMain()
 {
-    Proteger([this] { FormDestroy(this); });
     if (FormMain == this)
         FormMain = nullptr;
 }
 
 void TFormMain::ConstruireComposants()
 {
-    auto handler = [this](void (TFormMain::*methode)(QObject *)) {
-        return [this, methode](QObject *sender) { (this->*methode)(sender); };
-    };
-
     TimerChute = new TTimer(this, QStringLiteral("TimerChute"), 50);
-    TimerChute->OnTimer = handler(&TFormMain::TimerChuteTimer);
+    TimerChute->OnTimer = Lier(this, &TFormMain::TimerChuteTimer);
     TimerAlignement = new TTimer(this, QStringLiteral("TimerAlignement"), 500);
-    TimerAlignement->OnTimer = handler(&TFormMain::TimerAlignementTimer);
+    TimerAlignement->OnTimer = Lier(this, &TFormMain::TimerAlignementTimer);
 
-    //                          owner, name, caption, shortcut, enabled at start
-    MenuItemPartieNouvelle = new TMenuItem(this, QStringLiteral("MenuItemPartieNouvelle"), QStringLiteral("&Nouvelle..."),
-                                           QKeySequence(Qt::CTRL | Qt::Key_N));
-    MenuItemPartieOuvrir = new TMenuItem(this, QStringLiteral("MenuItemPartieOuvrir"), QStringLiteral("&Ouvrir..."),
-                                         QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuItemPartieEnregistrer = new TMenuItem(this, QStringLiteral("MenuItemPartieEnregistrer"),
-                                              QStringLiteral("&Enregistrer..."), QKeySequence(Qt::CTRL | Qt::Key_E), false);
-    MenuItemPartieEnregistrerSous = new TMenuItem(this, QStringLiteral("MenuItemPartieEnregistrerSous"),
-                                                  QStringLiteral("&Enregistrer sous..."), {}, false);
-    MenuItemPartieQuitter = new TMenuItem(this, QStringLiteral("MenuItemPartieQuitter"), QStringLiteral("&Quitter"),
-                                          QKeySequence(Qt::CTRL | Qt::Key_Q));
-    MenuItemDefaire = new TMenuItem(this, QStringLiteral("MenuItemDefaire"), QStringLiteral("&Défaire"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Z), false);
-    MenuItemRefaire = new TMenuItem(this, QStringLiteral("MenuItemRefaire"), QStringLiteral("&Refaire"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Y), false);
-    MenuItemCouleurs = new TMenuItem(this, QStringLiteral("MenuItemCouleurs"), QStringLiteral("&Couleurs..."),
-                                     QKeySequence(Qt::CTRL | Qt::Key_C));
-    MenuItemAPropos = new TMenuItem(this, QStringLiteral("MenuItemAPropos"), QStringLiteral("&?"), QKeySequence(Qt::Key_F1));
+    MainMenu = new TMainMenu(this, QStringLiteral("MainMenu"));
+    using F = TFormMain;
+    const QKeySequence aucun;
+    CreerItems<F>(*this, *MainMenu, {
+        // field, name, caption, shortcut, enabled at start, OnClick, in the sub-menu of
+        {&F::MenuItemPartie, "MenuItemPartie", "&Partie", aucun, true, nullptr, {}},
+        {&F::MenuItemPartieNouvelle, "MenuItemPartieNouvelle", "&Nouvelle...", Qt::CTRL | Qt::Key_N, true,
+         &F::MenuItemPartieNouvelleClick, "MenuItemPartie"},
+        {&F::MenuItemPartieOuvrir, "MenuItemPartieOuvrir", "&Ouvrir...", Qt::CTRL | Qt::Key_O, true,
+         &F::MenuItemPartieOuvrirClick, "MenuItemPartie"},
+        {&F::MenuItemPartieEnregistrer, "MenuItemPartieEnregistrer", "&Enregistrer...", Qt::CTRL | Qt::Key_E, false,
+         &F::MenuItemPartieEnregistrerClick, "MenuItemPartie"},
+        {&F::MenuItemPartieEnregistrerSous, "MenuItemPartieEnregistrerSous", "&Enregistrer sous...", aucun, false,
+         &F::MenuItemPartieEnregistrerSousClick, "MenuItemPartie"},
+        {&F::MenuItemPartieQuitter, "MenuItemPartieQuitter", "&Quitter", Qt::CTRL | Qt::Key_Q, true,
+         &F::MenuItemPartieQuitterClick, "MenuItemPartie"},
+        {&F::MenuItemEdition, "MenuItemEdition", "&Edition", aucun, true, nullptr, {}},
+        {&F::MenuItemDefaire, "MenuItemDefaire", "&Défaire", Qt::CTRL | Qt::Key_Z, false, &F::MenuItemDefaireClick,
+         "MenuItemEdition"},
+        {&F::MenuItemRefaire, "MenuItemRefaire", "&Refaire", Qt::CTRL | Qt::Key_Y, false, &F::MenuItemRefaireClick,
+         "MenuItemEdition"},
+        {&F::MenuItemSeparator1, "MenuItemSeparator1", "-", aucun, true, nullptr, "MenuItemEdition"},
+        {&F::MenuItemCouleurs, "MenuItemCouleurs", "&Couleurs...", Qt::CTRL | Qt::Key_C, true,
+         &F::MenuItemCouleursClick, "MenuItemEdition"},
+        // A top-level item without a sub-menu: choosing it runs its handler at once.
+        {&F::MenuItemAPropos, "MenuItemAPropos", "&?", Qt::Key_F1, true, &F::MenuItemAProposClick, {}},
+    });
 
-    MenuItemPartieNouvelle->OnClick = handler(&TFormMain::MenuItemPartieNouvelleClick);
-    MenuItemPartieOuvrir->OnClick = handler(&TFormMain::MenuItemPartieOuvrirClick);
-    MenuItemPartieEnregistrer->OnClick = handler(&TFormMain::MenuItemPartieEnregistrerClick);
-    MenuItemPartieEnregistrerSous->OnClick = handler(&TFormMain::MenuItemPartieEnregistrerSousClick);
-    MenuItemPartieQuitter->OnClick = handler(&TFormMain::MenuItemPartieQuitterClick);
-    MenuItemDefaire->OnClick = handler(&TFormMain::MenuItemDefaireClick);
-    MenuItemRefaire->OnClick = handler(&TFormMain::MenuItemRefaireClick);
-    MenuItemCouleurs->OnClick = handler(&TFormMain::MenuItemCouleursClick);
-    MenuItemAPropos->OnClick = handler(&TFormMain::MenuItemAProposClick);
-
-    MainMenu = menuBar();
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    MenuItemPartie = MainMenu->addMenu(QStringLiteral("&Partie"));
-    MenuItemPartie->setObjectName(QStringLiteral("MenuItemPartie"));
-    MenuItemPartie->addActions({MenuItemPartieNouvelle, MenuItemPartieOuvrir, MenuItemPartieEnregistrer,
-                                MenuItemPartieEnregistrerSous, MenuItemPartieQuitter});
-    MenuItemEdition = MainMenu->addMenu(QStringLiteral("&Edition"));
-    MenuItemEdition->setObjectName(QStringLiteral("MenuItemEdition"));
-    MenuItemEdition->addActions({MenuItemDefaire, MenuItemRefaire});
-    MenuItemSeparator1 = MenuItemEdition->addSeparator();
-    MenuItemSeparator1->setObjectName(QStringLiteral("MenuItemSeparator1"));
-    MenuItemEdition->addAction(MenuItemCouleurs);
-    MainMenu->addAction(MenuItemAPropos);  // acts at once, no sub-menu
-
-    PopupMenuJoue = new QMenu(this);
-    PopupMenuJoue->setObjectName(QStringLiteral("PopupMenuJoue"));
-    for (int n = 1; n <= NbColonnes; ++n) {
+    // Item n: "Colonne &n", Tag n, the digit key n of the main row, disabled at design time.
+    PopupMenuJoue = new TPopupMenu(this, QStringLiteral("PopupMenuJoue"));
+    for (TMenuItem *F::*champ : {&F::MenuItemColonne1, &F::MenuItemColonne2, &F::MenuItemColonne3,
+                                 &F::MenuItemColonne4, &F::MenuItemColonne5, &F::MenuItemColonne6,
+                                 &F::MenuItemColonne7}) {
+        const int n = PopupMenuJoue->actions().size() + 1;
         const QString chiffre = QString::number(n);
-        const auto touche = static_cast<Qt::Key>(Qt::Key_0 + n);
         auto *item = new TMenuItem(this, NomItemColonne + chiffre, QStringLiteral("Colonne &") + chiffre,
-                                   QKeySequence(touche), false);
-        item->ChiffreParPosition = true;  // the digit row's key plays on every layout
+                                   QKeySequence(static_cast<Qt::Key>(Qt::Key_0 + n)), false);
         item->Tag = n;
-        item->OnClick = handler(&TFormMain::MenuItemColonneClick);
-        PopupMenuJoue->addAction(item);
-        addAction(item);  // a pop-up menu's shortcuts work only through the window
+        item->ChiffreParPosition = true;  // the digit row's key plays on every layout
+        item->OnClick = Lier(this, &TFormMain::MenuItemColonneClick);
+        PopupMenuJoue->Add(item);
+        this->*champ = item;
     }
-    MenuItemColonne1 = ItemColonne(1);
-    MenuItemColonne2 = ItemColonne(2);
-    MenuItemColonne3 = ItemColonne(3);
-    MenuItemColonne4 = ItemColonne(4);
-    MenuItemColonne5 = ItemColonne(5);
-    MenuItemColonne6 = ItemColonne(6);
-    MenuItemColonne7 = ItemColonne(7);
     PopupMenu = PopupMenuJoue;
 
-    StatusBar = new TStatusBar(&ClientArea(), QStringLiteral("StatusBar"), HauteurStatusBar);
-    ClientArea().StatusBar = StatusBar;
+    StatusBar = CreerStatusBar(QStringLiteral("StatusBar"), HauteurStatusBar);
 
     OpenDialog = new TFileDialog(this, QStringLiteral("OpenDialog"), TFileDialog::Mode::Ouvrir);
     OpenDialog->Title = QStringLiteral("Spécifiez un nom de partie sauvegardée");
@@ -138,17 +111,20 @@ void TFormMain::ConstruireComposants()
     SetFont(police);
     QStringList icones;
     for (int taille : {16, 32, 48, 64, 128, 256})
-        icones << QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(taille).arg(IdBureau);
+        icones << QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")
+                      .arg(IdentiteGorvane().DossierIcones)
+                      .arg(taille)
+                      .arg(IdentiteGorvane().Id);
     SetIconFiles(icones);
     DimensionnerClient(LargeurClientConcue, HauteurClientConcue, LargeurClientMin, HauteurClientMin);
-    if (const QScreen *ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-    OnPaint = handler(&TFormMain::FormPaint);
-    OnResize = handler(&TFormMain::FormResize);
-    OnClick = handler(&TFormMain::FormClick);
-    OnMouseMove = [this](QObject *sender, Qt::KeyboardModifiers shift, int x, int y) { FormMouseMove(sender, shift, x, y); };
-    OnCloseQuery = [this](QObject *sender, bool &canClose) { FormCloseQuery(sender, canClose); };
+    OnCreate = Lier(this, &TFormMain::FormCreate);
+    OnDestroy = Lier(this, &TFormMain::FormDestroy);
+    OnPaint = Lier(this, &TFormMain::FormPaint);
+    OnResize = Lier(this, &TFormMain::FormResize);
+    OnClick = Lier(this, &TFormMain::FormClick);
+    OnMouseMove = Lier(this, &TFormMain::FormMouseMove);
+    OnCloseQuery = Lier(this, &TFormMain::FormCloseQuery);
 }
 
 TMenuItem *TFormMain::ItemColonne(int colonne) const
@@ -263,9 +239,9 @@ void TFormMain::ActualiserColonnes()
 {
     // An item stands for a column that can take a token: it is the only guard of a move.
     for (int c = 1; c <= NbColonnes; ++c) {
-        ItemColonne(c)->setEnabled(Partie && Partie->ColonneJouable(c));
+        ItemColonne(c)->SetEnabled(Partie && Partie->ColonneJouable(c));
     }
-    if (ColonneSurvol >= 1 && ColonneSurvol <= NbColonnes && !ItemColonne(ColonneSurvol)->isEnabled()) {
+    if (ColonneSurvol >= 1 && ColonneSurvol <= NbColonnes && !ItemColonne(ColonneSurvol)->Enabled()) {
         ColonneSurvol = 0;
         SetCursor(TCursor::crNo);
     }
@@ -292,7 +268,7 @@ void TFormMain::FormMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
     if (c == ColonneSurvol)
         return;  // text and cursor change once per column entered
     ColonneSurvol = c;
-    if (ItemColonne(c)->isEnabled()) {
+    if (ItemColonne(c)->Enabled()) {
         StatusBar->SetSimpleText(
             QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(c));
         SetCursor(TCursor::crDefault);
@@ -306,7 +282,7 @@ void TFormMain::FormClick(QObject *)
     if (ColonneSurvol < 1 || ColonneSurvol > NbColonnes)
         return;
     TMenuItem *item = ItemColonne(ColonneSurvol);
-    if (item->isEnabled())
+    if (item->Enabled())
         MenuItemColonneClick(item);
 }
 
@@ -316,8 +292,8 @@ void TFormMain::MenuItemColonneClick(QObject *Sender)
     if (!item || ChuteEnCours())
         return;  // dropped, not kept for later
     JouerColonne(static_cast<uint8_t>(item->Tag));
-    if (!MenuItemDefaire->isEnabled())
-        MenuItemDefaire->setEnabled(true);
+    if (!MenuItemDefaire->Enabled())
+        MenuItemDefaire->SetEnabled(true);
 }
 
 // ---- Token drop and win display --------------------------------------------------------
@@ -327,8 +303,8 @@ void TFormMain::JouerColonne(uint8_t colonne)
     ColonneChute = colonne;
     LigneChute = NbLignes;
     Partie->NouveauCoup();
-    MenuItemPartieEnregistrer->setEnabled(true);
-    MenuItemPartieEnregistrerSous->setEnabled(true);
+    MenuItemPartieEnregistrer->SetEnabled(true);
+    MenuItemPartieEnregistrerSous->SetEnabled(true);
     TimerChute->SetEnabled(true);
 }
 
@@ -367,7 +343,7 @@ void TFormMain::TimerChuteTimer(QObject *)
 
 void TFormMain::DebuterClignotement()
 {
-    MenuItemDefaire->setEnabled(false);
+    MenuItemDefaire->SetEnabled(false);
     TimerAlignement->SetEnabled(true);
 }
 
@@ -404,7 +380,7 @@ void TFormMain::FermerPartie()
     TimerAlignement->SetEnabled(false);
     TimerAlignement->Tag = 1;
     TimerChute->SetEnabled(false);
-    MenuItemDefaire->setEnabled(false);
+    MenuItemDefaire->SetEnabled(false);
     Partie.reset();
     ColonneChute = 0;
     LigneChute = 0;
@@ -508,15 +484,15 @@ void TFormMain::MenuItemDefaireClick(QObject *)
     // A fall that ends in a win takes the command away: the winning move stays.
     const bool enChute = TimerChute->Enabled();
     TerminerChute();
-    if (enChute && !MenuItemDefaire->isEnabled())
+    if (enChute && !MenuItemDefaire->Enabled())
         return;
     if (Partie->Coup > 0) {
         --Partie->Coup;
-        MenuItemRefaire->setEnabled(true);
+        MenuItemRefaire->SetEnabled(true);
         DessinerPlateau();
         ActualiserColonnes();
     }
-    MenuItemDefaire->setEnabled(Partie->Coup > 0);
+    MenuItemDefaire->SetEnabled(Partie->Coup > 0);
 }
 
 void TFormMain::MenuItemRefaireClick(QObject *)
@@ -526,11 +502,11 @@ void TFormMain::MenuItemRefaireClick(QObject *)
     TerminerChute();
     if (Partie->Coup < Partie->CoupMax) {
         ++Partie->Coup;
-        MenuItemDefaire->setEnabled(true);
+        MenuItemDefaire->SetEnabled(true);
         DessinerPlateau();
         ActualiserColonnes();
     }
-    MenuItemRefaire->setEnabled(Partie->Coup < Partie->CoupMax);
+    MenuItemRefaire->SetEnabled(Partie->Coup < Partie->CoupMax);
 }
 
 void TFormMain::MenuItemCouleursClick(QObject *)

@@ -3,18 +3,15 @@
 #ifndef GRV_FORMS_MAIN_F_H
 #define GRV_FORMS_MAIN_F_H
 
-#include "basegv.h"
-#include "form.h"
+#include "forms/gorvane.h"
+#include "model/basegv.h"
+#include "platform/form.h"
 
-#include <QMenu>
 #include <memory>
-
-inline const QString TitreProgramme = QStringLiteral("Zorvel's Gorvane");
 
 // On each axis a token's disc reaches from 1 - RapportPion to RapportPion of its cell.
 // Painting uses the exact integer forms of that rounding, in tenths.
 constexpr int RapportPionDixiemes = 9;
-constexpr double RapportPion = RapportPionDixiemes / 10.0;
 
 // Designed sizes of the client area (the menu bar excluded, the status line included).
 constexpr int LargeurClientConcue = 392;
@@ -27,37 +24,10 @@ constexpr int HauteurStatusBar = 19;
 extern std::unique_ptr<TGorvane> Partie;
 
 class TFormMain : public TForm {
+    Q_OBJECT
 public:
     TFormMain();
     ~TFormMain() override;
-
-    // ---- The designed components ----
-    TTimer *TimerChute;
-    TTimer *TimerAlignement;   // Tag: blink phase, 1 shown, 0 hidden
-    QMenuBar *MainMenu;
-    QMenu *MenuItemPartie;
-    QMenu *MenuItemEdition;
-    TMenuItem *MenuItemPartieNouvelle;
-    TMenuItem *MenuItemPartieEnregistrer;
-    TMenuItem *MenuItemPartieOuvrir;
-    TMenuItem *MenuItemPartieQuitter;
-    TMenuItem *MenuItemAPropos;
-    TMenuItem *MenuItemDefaire;
-    TMenuItem *MenuItemCouleurs;
-    TMenuItem *MenuItemPartieEnregistrerSous;
-    QMenu *PopupMenuJoue;
-    TMenuItem *MenuItemColonne1;
-    TMenuItem *MenuItemColonne2;
-    TMenuItem *MenuItemColonne3;
-    TMenuItem *MenuItemColonne4;
-    TMenuItem *MenuItemColonne5;
-    TMenuItem *MenuItemColonne6;
-    TMenuItem *MenuItemColonne7;
-    TStatusBar *StatusBar;
-    TFileDialog *OpenDialog;   // Tag 1 only while start-up opens the command-line file
-    TFileDialog *SaveDialog;
-    TMenuItem *MenuItemRefaire;
-    QAction *MenuItemSeparator1;
 
     // ---- Event handlers ----
     void FormCreate(QObject *Sender);
@@ -80,11 +50,44 @@ public:
     void MenuItemCouleursClick(QObject *Sender);
     void MenuItemAProposClick(QObject *Sender);
 
-    // ---- The form's own methods. Only the form and its dialogs call them; they are
-    // public so that tests can drive each step and read the state it leaves. ----
+    // Repaints the whole client area: the colour dialog calls it when it applies colours.
+    void DessinerPlateau();
+
+private:
+    friend class TAccesTest;
+
+    // ---- The designed components ----
+    TTimer *TimerChute;
+    TTimer *TimerAlignement;   // Tag: blink phase, 1 shown, 0 hidden
+    TMainMenu *MainMenu;
+    TMenuItem *MenuItemPartie;
+    TMenuItem *MenuItemEdition;
+    TMenuItem *MenuItemPartieNouvelle;
+    TMenuItem *MenuItemPartieEnregistrer;
+    TMenuItem *MenuItemPartieOuvrir;
+    TMenuItem *MenuItemPartieQuitter;
+    TMenuItem *MenuItemAPropos;
+    TMenuItem *MenuItemDefaire;
+    TMenuItem *MenuItemCouleurs;
+    TMenuItem *MenuItemPartieEnregistrerSous;
+    TPopupMenu *PopupMenuJoue;
+    TMenuItem *MenuItemColonne1;
+    TMenuItem *MenuItemColonne2;
+    TMenuItem *MenuItemColonne3;
+    TMenuItem *MenuItemColonne4;
+    TMenuItem *MenuItemColonne5;
+    TMenuItem *MenuItemColonne6;
+    TMenuItem *MenuItemColonne7;
+    TStatusBar *StatusBar;
+    TFileDialog *OpenDialog;   // Tag 1 only while start-up opens the command-line file
+    TFileDialog *SaveDialog;
+    TMenuItem *MenuItemRefaire;
+    TMenuItem *MenuItemSeparator1;
+
+    // ---- Private methods ----
+    void ConstruireComposants();
     bool ChuteEnCours() const;
     void CalculerDimensions();
-    void DessinerPlateau();
     void DessinerCase(uint8_t colonne, uint8_t ligne);
     // Paints the cell as if it held valeur: the blink shows a cell without storing it.
     void DessinerCase(uint8_t colonne, uint8_t ligne, uint8_t valeur);
@@ -98,6 +101,8 @@ public:
     void AssocierExtension();
     // Runs the rest of a fall at once (see the commands that call it).
     void TerminerChute();
+    // The column item of that column (1 to 7), found by its name.
+    TMenuItem *ItemColonne(int colonne) const;
 
     // ---- State ----
     int32_t TailleCase = 0;      // side of a cell, pixels
@@ -109,11 +114,6 @@ public:
     int32_t LigneChute = 0;      // and row; 0 while no move is under way
     int32_t ColonneSurvol = 0;   // the playable column under the pointer, or 0
     QString NomPartie;           // the game's file name, empty without one
-
-    TMenuItem *ItemColonne(int colonne) const;
-
-private:
-    void ConstruireComposants();
 };
 
 extern TFormMain *FormMain;

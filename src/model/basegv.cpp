@@ -1,4 +1,4 @@
-#include "basegv.h"
+#include "model/basegv.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,4 @@
-#include "application.h"
-
-#include "form.h"
+#include "platform/application.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,10 +7,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv), modales_(std::make_unique<TModalesQt>()),
-      association_(std::make_unique<TAssociationFreedesktop>())
+TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
+    : QApplication(argc, argv), identite_(identite), modales_(std::make_unique<TModalesQt>()),
+      association_(std::make_unique<TAssociationFreedesktop>(identite))
 {
+    // Lets the desktop match the window with the installed launcher and its icon.
+    setDesktopFileName(identite_.Id);
     // Qt's own texts (Oui, Non, Annuler, the file dialog) in French, like the rest of the game.
     auto *traducteur = new QTranslator(this);
     if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -23,8 +23,25 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    detruireForms();
+}
+
+void TApplication::detruireForms()
+{
     while (!forms_.empty())
         forms_.pop_back();
+}
+
+void TLiberationForm::operator()(TFormBase *form) const
+{
+    if (form->OnDestroy)
+        Proteger([form] { form->OnDestroy(dynamic_cast<QObject *>(form)); });
+    delete form;
+}
+
+QWidget *TApplication::MainForm() const
+{
+    return forms_.empty() ? nullptr : dynamic_cast<QWidget *>(forms_.front().get());
 }
 
 TApplication &Application()
@@ -39,14 +56,15 @@ QString TApplication::ExeName() const
 
 QString TApplication::CheminParametres(const QString &nom) const
 {
-    if (!CheminParametresImpose.isEmpty())
-        return CheminParametresImpose;
+    if (!cheminParametresImpose_.isEmpty())
+        return cheminParametresImpose_;
     const QFileInfo programme(ExeName());
     const QString aCote = programme.absoluteDir().filePath(nom);
     if (QFileInfo::exists(aCote) || QFileInfo(programme.absolutePath()).isWritable())
         return aCote;
     const QString dossier =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gorvane");
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+                            identite_.DossierConfiguration;
     QDir().mkpath(dossier);
     return dossier + QLatin1Char('/') + nom;
 }
@@ -71,8 +89,7 @@ int TApplication::Run()
     if (QWidget *principale = MainForm())
         principale->show();
     const int code = exec();
-    while (!forms_.empty())
-        forms_.pop_back();
+    detruireForms();
     return code;
 }
 
@@ -93,7 +110,7 @@ bool TApplication::eventFilter(QObject *objet, QEvent *evenement)
 {
     // Before any shortcut sees a key, the form it is typed in may claim it.
     if (evenement->type() == QEvent::ShortcutOverride && objet->isWidgetType()) {
-        auto *form = dynamic_cast<TForm *>(static_cast<QWidget *>(objet)->window());
+        auto *form = qobject_cast<TForm *>(static_cast<QWidget *>(objet)->window());
         if (form && form->ToucheChiffre(*static_cast<QKeyEvent *>(evenement))) {
             evenement->accept();
             return true;

@@ -4,8 +4,10 @@
 #ifndef GRV_PLATFORM_APPLICATION_H
 #define GRV_PLATFORM_APPLICATION_H
 
-#include "association.h"
-#include "modales.h"
+#include "desktop/association.h"
+#include "desktop/identite.h"
+#include "platform/form.h"
+#include "platform/modales.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -13,9 +15,35 @@
 #include <memory>
 #include <vector>
 
+class TApplication;
+TApplication &Application();
+
+// Runs a handler; a failure that escapes it goes to the general failure handler.
+template <class F> void Proteger(F &&handler);
+
+// Releases a form the way the platform made it: OnDestroy first, while the whole form is
+// still there, then the form itself.
+struct TLiberationForm {
+    void operator()(TFormBase *form) const;
+};
+template <class F> using TFormPtr = std::unique_ptr<F, TLiberationForm>;
+
+// Makes a form, then runs its OnCreate: the form's constructor builds the component tree,
+// and the create event may use all of it. A failure in OnCreate is reported and the form
+// still exists.
+template <class F> TFormPtr<F> CreerForm()
+{
+    TFormPtr<F> form(new F);
+    if (form->OnCreate)
+        Proteger([&] { form->OnCreate(form.get()); });
+    return form;
+}
+
 class TApplication : public QApplication {
+    Q_OBJECT
 public:
-    TApplication(int &argc, char **argv);
+    // identite: who the program is to the desktop (settings folder, file-type registration).
+    TApplication(int &argc, char **argv, const TIdentite &identite);
     ~TApplication() override;
 
     QString Title;
@@ -29,9 +57,8 @@ public:
     // the program's folder can take it, as in a portable copy or a build tree; otherwise,
     // as for a program installed in a system folder, in the user's configuration folder.
     QString CheminParametres(const QString &nom) const;
-    // Set by tests to keep the settings file in a scratch folder.
-    QString CheminParametresImpose;
 
+    // The one seam for everything modal; tests put scripted answers in its place.
     TModales &Modales() { return *modales_; }
     void RemplacerModales(std::unique_ptr<TModales> modales) { modales_ = std::move(modales); }
 
@@ -47,12 +74,12 @@ public:
     // Creates a form and keeps it until the end of the program; the first one is the main window.
     template <class F> F *CreateForm()
     {
-        auto form = std::make_unique<F>();
+        TFormPtr<F> form = CreerForm<F>();
         F *resultat = form.get();
-        forms_.push_back(std::move(form));
+        forms_.emplace_back(form.release());
         return resultat;
     }
-    QWidget *MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    QWidget *MainForm() const;
     // Shows the main window and runs the message loop until it closes; the forms are then
     // destroyed, the last created first.
     int Run();
@@ -63,14 +90,16 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    friend class TAccesTest;
+    void detruireForms();
+
+    TIdentite identite_;
+    QString cheminParametresImpose_;  // tests keep the settings file in a scratch folder
     std::unique_ptr<TModales> modales_;
     std::unique_ptr<TAssociation> association_;
-    std::vector<std::unique_ptr<QWidget>> forms_;
+    std::vector<TFormPtr<TFormBase>> forms_;
 };
 
-TApplication &Application();
-
-// Runs a handler; a failure that escapes it goes to the general failure handler.
 template <class F> void Proteger(F &&handler)
 {
     try {

@@ -1,6 +1,6 @@
-#include "composants.h"
+#include "platform/composants.h"
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <QColorDialog>
 #include <QWidget>
@@ -22,6 +22,7 @@ TMenuItem::TMenuItem(QObject *owner, const QString &nom, const QString &caption,
     : QAction(caption, owner)
 {
     setObjectName(nom);
+    setSeparator(caption == QLatin1String("-"));
     setShortcut(raccourci);
     setEnabled(enabled);
     connect(this, &QAction::triggered, this, [this] {
@@ -33,6 +34,16 @@ TMenuItem::TMenuItem(QObject *owner, const QString &nom, const QString &caption,
 QString TMenuItem::ShortCutText() const
 {
     return shortcut().toString(QKeySequence::NativeText);
+}
+
+void TMenuItem::Add(TMenuItem *item)
+{
+    auto *sousMenu = menu<QMenu *>();
+    if (!sousMenu) {
+        sousMenu = new QMenu(text(), fenetreDe(parent()));
+        setMenu(sousMenu);
+    }
+    sousMenu->addAction(item);
 }
 
 TTimer::TTimer(QObject *owner, const QString &nom, int intervalle) : QTimer(owner)

@@ -1,7 +1,7 @@
-#include "controles.h"
+#include "platform/controles.h"
 
-#include "application.h"
-#include "dialogform.h"
+#include "platform/application.h"
+#include "platform/dialogform.h"
 
 #include <QPainter>
 
@@ -88,7 +88,7 @@ TButton::TButton(QWidget *owner, const QString &nom, const QString &caption, con
 
 void TButton::cliquer()
 {
-    auto *form = dynamic_cast<TDialogForm *>(window());
+    auto *form = qobject_cast<TDialogForm *>(window());
     if (form)
         form->RetenirModalResult(ModalResult);
     if (OnClick)

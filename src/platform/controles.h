@@ -3,7 +3,7 @@
 #ifndef GRV_PLATFORM_CONTROLES_H
 #define GRV_PLATFORM_CONTROLES_H
 
-#include "composants.h"
+#include "platform/composants.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +12,7 @@
 // A fixed text. Its size follows the caption in the current font (the place gives its left
 // and top), so that no face, however wide, cuts it off.
 class TLabel : public QLabel {
+    Q_OBJECT
 public:
     TLabel(QWidget *owner, const QString &nom, const QString &caption, const QRect &place);
     QString Caption() const { return text(); }
@@ -31,6 +32,7 @@ enum class TShapeType { stRectangle, stCircle };
 // A rectangle or a circle filled with its Brush colour inside a black one-pixel outline.
 // A circle takes the smaller side of the control and stands at its centre.
 class TShape : public QWidget {
+    Q_OBJECT
 public:
     TShape(QWidget *owner, const QString &nom, TShapeType forme, const QRect &place);
     TShapeType Shape() const { return forme_; }
@@ -50,6 +52,7 @@ private:
 // a modal result other than mrNone then closes the form, even when the handler failed.
 // Enter presses the Default button whichever button has the focus; Escape the Cancel one.
 class TButton : public QPushButton {
+    Q_OBJECT
 public:
     TButton(QWidget *owner, const QString &nom, const QString &caption, const QRect &place);
     QString Caption() const { return text(); }

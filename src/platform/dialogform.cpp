@@ -1,11 +1,12 @@
-#include "dialogform.h"
+#include "platform/dialogform.h"
 
-#include "application.h"
-#include "controles.h"
+#include "platform/application.h"
+#include "platform/controles.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
-TDialogForm::TDialogForm(QWidget *parent) : QDialog(parent)
+TDialogForm::TDialogForm(QWidget *owner) : owner_(owner)
 {
 }
 
@@ -25,32 +26,21 @@ void TDialogForm::SetModalResult(int resultat)
 int TDialogForm::ShowModal()
 {
     modalResult_ = mrNone;
-    montre_ = false;
+    if (owner_) {
+        // Kept above its owner by the window manager, and placed at its centre.
+        create();
+        windowHandle()->setTransientParent(owner_->window()->windowHandle());
+        QRect cadre = frameGeometry();
+        cadre.moveCenter(owner_->window()->frameGeometry().center());
+        move(cadre.topLeft());
+    }
+    if (OnShow)
+        Proteger([this] { OnShow(this); });
     return Application().Modales().ShowModal(*this);
 }
 
-void TDialogForm::Montrer()
+int TDialogForm::executer()
 {
-    if (montre_)
-        return;
-    montre_ = true;
-    if (OnShow)
-        Proteger([this] { OnShow(this); });
-}
-
-void TDialogForm::CentrerSur(const QWidget *fenetre)
-{
-    if (!fenetre)
-        return;
-    const QRect cadre = fenetre->frameGeometry();
-    QRect r = frameGeometry();
-    r.moveCenter(cadre.center());
-    move(r.topLeft());
-}
-
-int TDialogForm::execModal()
-{
-    Montrer();
     const int resultat = exec();
     return modalResult_ != mrNone ? modalResult_ : resultat;
 }

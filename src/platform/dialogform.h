@@ -1,14 +1,18 @@
-// A dialog form: a fixed window shown modally, closed by setting its modal result.
+// A dialog form: a fixed window shown modally over its owner, closed by setting its modal result.
 #ifndef GRV_PLATFORM_DIALOGFORM_H
 #define GRV_PLATFORM_DIALOGFORM_H
 
-#include "composants.h"
+#include "platform/composants.h"
+#include "platform/form.h"
 
 #include <QDialog>
+#include <QPointer>
 
-class TDialogForm : public QDialog {
+class TDialogForm : public QDialog, public TFormBase {
+    Q_OBJECT
 public:
-    explicit TDialogForm(QWidget *parent = nullptr);
+    // owner: the window the form is shown over. It does not own the form: the application does.
+    explicit TDialogForm(QWidget *owner);
 
     TNotifyEvent OnShow;
 
@@ -25,23 +29,21 @@ public:
     // may still change it, and closes the form once the handler has returned.
     void RetenirModalResult(int resultat) { modalResult_ = resultat; }
 
-    // Shows the form modally through the modal seam and gives its modal result.
+    // Shows the form modally, centred on its owner, after its OnShow, and gives its modal result.
     int ShowModal();
-    // What showing the form runs: OnShow. The seam calls it before the form is used.
-    void Montrer();
-
-    // Centres the form on another window (the main one) before it is shown.
-    void CentrerSur(const QWidget *fenetre);
-
-    int execModal();  // the Qt loop behind ShowModal
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;  // Escape presses the cancel button
     void reject() override;  // Escape without a cancel button, and the window manager's close
 
 private:
+    friend class TModalesQt;
+    const QObject &objet() const override { return *this; }
+    // The Qt loop behind ShowModal: runs until a modal result is set.
+    int executer();
+
+    QPointer<QWidget> owner_;
     int modalResult_ = mrNone;
-    bool montre_ = false;
 };
 
 #endif

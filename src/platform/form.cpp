@@ -1,7 +1,6 @@
-#include "form.h"
+#include "platform/form.h"
 
-#include "application.h"
-#include "mesure.h"
+#include "platform/application.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -10,9 +9,30 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
+
+// ---- Menus -----------------------------------------------------------------------------
+
+TMainMenu::TMainMenu(QMainWindow *owner, const QString &nom) : QMenuBar(owner)
+{
+    setObjectName(nom);
+    owner->setMenuBar(this);
+}
+
+TPopupMenu::TPopupMenu(QWidget *owner, const QString &nom) : QMenu(owner)
+{
+    setObjectName(nom);
+}
+
+void TPopupMenu::Add(TMenuItem *item)
+{
+    addAction(item);
+    parentWidget()->addAction(item);  // a pop-up menu's shortcuts work only through its window
+}
 
 // ---- Status line -----------------------------------------------------------------------
 
@@ -60,15 +80,15 @@ void TClientArea::paintEvent(QPaintEvent *e)
     }
     if (!peint_) {
         peint_ = true;
-        form_.PremierAffichage();
+        form_.premierAffichage();
     }
 }
 
 void TClientArea::resizeEvent(QResizeEvent *)
 {
     allouerImage();
-    if (StatusBar)
-        StatusBar->setGeometry(0, height() - StatusBar->Hauteur, width(), StatusBar->Hauteur);
+    if (statusBar_)
+        statusBar_->setGeometry(0, height() - statusBar_->Hauteur, width(), statusBar_->Hauteur);
     if (form_.OnResize)
         Proteger([this] { form_.OnResize(&form_); });
     update();
@@ -105,7 +125,7 @@ void TClientArea::mouseDoubleClickEvent(QMouseEvent *)
 void TClientArea::contextMenuEvent(QContextMenuEvent *e)
 {
     if (e->reason() != QContextMenuEvent::Mouse) {
-        form_.MontrerPopupClavier();
+        form_.montrerPopupClavier();
         return;
     }
     if (form_.PopupMenu)
@@ -202,16 +222,22 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), client_(new TClientArea(*th
     setCentralWidget(client_);
 }
 
-void TForm::PremierAffichage()
+void TForm::premierAffichage()
 {
-    if (this == Application().MainForm())
-        SignalerPremierAffichage();
     if (fichiersIcone_.isEmpty())
         return;
-    QIcon icone;
-    for (const QString &fichier : std::as_const(fichiersIcone_))
-        icone.addFile(fichier);
-    setWindowIcon(icone);
+    QTimer::singleShot(0, this, [this] {
+        QIcon icone;
+        for (const QString &fichier : std::as_const(fichiersIcone_))
+            icone.addFile(fichier);
+        setWindowIcon(icone);
+    });
+}
+
+TStatusBar *TForm::CreerStatusBar(const QString &nom, int hauteur)
+{
+    client_->statusBar_ = new TStatusBar(client_, nom, hauteur);
+    return client_->statusBar_;
 }
 
 void TForm::SetCursor(TCursor curseur)
@@ -235,6 +261,8 @@ void TForm::DimensionnerClient(int largeur, int hauteur, int largeurMin, int hau
     const int barre = menuBar()->sizeHint().height();
     setMinimumSize(largeurMin, hauteurMin + barre);
     resize(largeur, hauteur + barre);
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 namespace {
@@ -275,7 +303,7 @@ bool TForm::ToucheChiffre(const QKeyEvent &touche)
     return true;
 }
 
-void TForm::MontrerPopupClavier()
+void TForm::montrerPopupClavier()
 {
     if (PopupMenu)
         PopupMenu->popup(client_->mapToGlobal(QPoint(0, 0)));
@@ -286,7 +314,7 @@ void TForm::contextMenuEvent(QContextMenuEvent *e)
     // A right click outside the client area (on the menu bar) shows nothing.
     if (e->reason() == QContextMenuEvent::Mouse)
         return QMainWindow::contextMenuEvent(e);
-    MontrerPopupClavier();
+    montrerPopupClavier();
 }
 
 void TForm::closeEvent(QCloseEvent *e)

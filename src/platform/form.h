@@ -4,21 +4,70 @@
 #ifndef GRV_PLATFORM_FORM_H
 #define GRV_PLATFORM_FORM_H
 
-#include "composants.h"
+#include "platform/composants.h"
 
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QLabel>
+#include <QMenuBar>
 
 class QKeyEvent;
 
 class TForm;
 
+// What every form has, main window or dialog: its create and destroy events, which the
+// platform runs once the whole component tree exists and before it goes (see CreerForm),
+// and its components found by name.
+class TFormBase {
+public:
+    virtual ~TFormBase() = default;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    template <class T> T *FindComponent(const QString &nom) const { return TrouverComposant<T>(objet(), nom); }
+
+private:
+    virtual const QObject &objet() const = 0;
+};
+
+// A form's main menu: the window's menu bar, holding top-level items.
+class TMainMenu : public QMenuBar {
+    Q_OBJECT
+public:
+    TMainMenu(QMainWindow *owner, const QString &nom);
+    void Add(TMenuItem *item) { addAction(item); }
+};
+
+// A pop-up menu. Its items' shortcuts work while its form is active, shown or not.
+class TPopupMenu : public QMenu {
+    Q_OBJECT
+public:
+    TPopupMenu(QWidget *owner, const QString &nom);
+    void Add(TMenuItem *item);
+};
+
+// Builds designed menu items from the rows of a form's component table, in order, into
+// menu or into the sub-menu of the item a row names, and binds each to its field and handler.
+template <class F, class M> void CreerItems(F &form, M &menu, std::initializer_list<TItemConcu<F>> rangees)
+{
+    for (const TItemConcu<F> &r : rangees) {
+        auto *item = new TMenuItem(&form, r.nom, r.caption, r.raccourci, r.enabled);
+        if (r.onClick)
+            item->OnClick = Lier(&form, r.onClick);
+        if (r.champ)
+            form.*r.champ = item;
+        if (r.dans.isEmpty())
+            menu.Add(item);
+        else
+            form.template FindComponent<TMenuItem>(r.dans)->Add(item);
+    }
+}
+
 // The status line in simple-text mode: one text across its whole width. A label is all
 // it needs, and costs a fraction of a QStatusBar at start-up.
 class TStatusBar : public QLabel {
+    Q_OBJECT
 public:
     TStatusBar(QWidget *parent, const QString &nom, int hauteur);
     QString SimpleText() const { return text(); }
@@ -28,11 +77,12 @@ public:
 
 // The client area: everything below the menu bar, the status line's strip included.
 class TClientArea : public QWidget {
+    Q_OBJECT
 public:
     explicit TClientArea(TForm &form);
     QImage &Image() { return image_; }
     const QImage &Image() const { return image_; }
-    TStatusBar *StatusBar = nullptr;
+    TStatusBar *StatusBar() const { return statusBar_; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -47,7 +97,9 @@ protected:
 private:
     // Gives the image the widget's size at its pixel ratio, filled with the form's colour.
     void allouerImage();
+    friend class TForm;
     TForm &form_;
+    TStatusBar *statusBar_ = nullptr;
     QImage image_;
     bool boutonGauche_ = false;
     bool peint_ = false;
@@ -81,7 +133,8 @@ private:
     QPoint position_;
 };
 
-class TForm : public QMainWindow {
+class TForm : public QMainWindow, public TFormBase {
+    Q_OBJECT
 public:
     explicit TForm(QWidget *parent = nullptr);
 
@@ -105,26 +158,22 @@ public:
     TClientArea &ClientArea() { return *client_; }
     int ClientWidth() const;
     int ClientHeight() const;
-    // Sizes the window so that its client area is largeur x hauteur, and sets the minimum.
+    // Sizes the window so that its client area is largeur x hauteur, sets the minimum, and
+    // centres the window on the desktop.
     void DimensionnerClient(int largeur, int hauteur, int largeurMin, int hauteurMin);
+    // The status line, laid over the client area's bottom strip.
+    TStatusBar *CreerStatusBar(const QString &nom, int hauteur);
 
-    QMenu *PopupMenu = nullptr;
+    TPopupMenu *PopupMenu = nullptr;
 
-    // The window's icon, from image files of several sizes. Decoding them can wait until
-    // the window has been painted once, so that it appears sooner.
+    // The window's icon, from image files of several sizes. Decoding them waits until the
+    // window has been painted once, so that it appears sooner.
     void SetIconFiles(const QStringList &fichiers) { fichiersIcone_ = fichiers; }
-    // Called by the client area after its first painting.
-    void PremierAffichage();
-
-    template <class T> T *FindComponent(const QString &nom) const { return findChild<T *>(nom); }
 
     // Offered every key before the shortcuts see it: a digit key of an item that reads its
     // digit by position chooses that item, if enabled and no modifier is held. True when the
     // key was such a digit key, whether it chose the item or not: it then goes no further.
     bool ToucheChiffre(const QKeyEvent &touche);
-
-    // Shows the pop-up menu at the client area's top-left corner, as the keyboard's menu key does.
-    void MontrerPopupClavier();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -133,6 +182,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
+    friend class TClientArea;
+    const QObject &objet() const override { return *this; }
+    // Shows the pop-up menu at the client area's top-left corner, as the keyboard's menu key does.
+    void montrerPopupClavier();
+    // Called by the client area after its first painting.
+    void premierAffichage();
+
     QStringList fichiersIcone_;
     TColor color_ = clBlack;
     TCursor cursor_ = TCursor::crDefault;

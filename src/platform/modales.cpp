@@ -1,7 +1,7 @@
-#include "modales.h"
+#include "platform/modales.h"
 
-#include "composants.h"
-#include "dialogform.h"
+#include "platform/composants.h"
+#include "platform/dialogform.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -80,6 +80,5 @@ bool TModalesQt::ExecuterCouleur(QWidget *parent, TColorDialog &dialogue)
 
 int TModalesQt::ShowModal(TDialogForm &form)
 {
-    form.CentrerSur(form.parentWidget() ? form.parentWidget()->window() : nullptr);
-    return form.execModal();
+    return form.executer();
 }

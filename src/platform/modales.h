@@ -3,7 +3,7 @@
 #ifndef GRV_PLATFORM_MODALES_H
 #define GRV_PLATFORM_MODALES_H
 
-#include "types.h"
+#include "platform/types.h"
 
 #include <QString>
 
@@ -22,7 +22,8 @@ public:
     virtual bool ExecuterFichier(QWidget *parent, TFileDialog &dialogue) = 0;
     // True when a colour was confirmed; it is then in dialogue.Color.
     virtual bool ExecuterCouleur(QWidget *parent, TColorDialog &dialogue) = 0;
-    // Runs the form until it sets a modal result, and gives that result.
+    // Runs the loop of a form already prepared to be shown, until it sets a modal result, and
+    // gives that result.
     virtual int ShowModal(TDialogForm &form) = 0;
 };
 

@@ -2,13 +2,14 @@
 #ifndef GRV_TESTS_FENETRE_H
 #define GRV_TESTS_FENETRE_H
 
-#include "couleurs_f.h"
-#include "main_f.h"
+#include "acces.h"
 #include "modales_script.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 class FenetreTest : public ::testing::Test {
 protected:
@@ -16,13 +17,15 @@ protected:
     {
         Script().reinitialiser();
         TableCouleurs = {clBlue, clYellow, clRed};
-        form = std::make_unique<TFormMain>();
+        form = CreerForm<TFormMain>();
+        in.emplace(*form);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         fixerClient(LargeurClientConcue, HauteurClientConcue);
     }
     void TearDown() override
     {
+        in.reset();
         form.reset();
         Partie.reset();
     }
@@ -41,7 +44,8 @@ protected:
     QRgb pixel(int x, int y) const { return form->ClientArea().Image().pixel(x, y); }
     static QRgb rgb(TColor c) { return VersQColor(c).rgb(); }
 
-    std::unique_ptr<TFormMain> form;
+    TFormPtr<TFormMain> form;
+    std::optional<TAccesTest::Main> in;  // the window's insides
 };
 
 #endif

@@ -1,7 +1,6 @@
 // One application for the whole test program: offscreen, with its own configuration and
 // data folders, and scripted answers in place of every dialog.
-#include "application.h"
-#include "main_f.h"
+#include "acces.h"
 #include "modales_script.h"
 
 #include <QTemporaryDir>
@@ -29,9 +28,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (dossier.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dossier.path() + QStringLiteral("/data")).toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, IdentiteGorvane());
     application.Title = TitreProgramme;
-    application.CheminParametresImpose = dossier.path() + QStringLiteral("/GRV.ini");
+    TAccesTest::CheminParametres(application) = dossier.path() + QStringLiteral("/GRV.ini");
     auto modales = std::make_unique<TModalesScript>();
     script = modales.get();
     application.RemplacerModales(std::move(modales));

@@ -2,10 +2,10 @@
 #ifndef GRV_TESTS_MODALES_SCRIPT_H
 #define GRV_TESTS_MODALES_SCRIPT_H
 
-#include "association.h"
-#include "composants.h"
-#include "dialogform.h"
-#include "modales.h"
+#include "desktop/association.h"
+#include "platform/composants.h"
+#include "platform/dialogform.h"
+#include "platform/modales.h"
 
 #include <deque>
 #include <functional>
@@ -68,7 +68,6 @@ public:
     }
     int ShowModal(TDialogForm &form) override
     {
-        form.Montrer();
         ouvert();
         return formulaire ? formulaire(form) : mrCancel;
     }

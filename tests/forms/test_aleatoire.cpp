@@ -35,7 +35,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         ASSERT_TRUE(dossier.isValid());
         QDir(dossier.path()).mkdir(QStringLiteral("dossier.grv"));
-        couleurs = std::make_unique<TFormCouleurs>();
+        couleurs = CreerForm<TFormCouleurs>();
+        c.emplace(*couleurs);
         QFile court(dossier.filePath(QStringLiteral("court.grv")));
         ASSERT_TRUE(court.open(QIODevice::WriteOnly));
         court.write(QByteArray(100, '\1'));
@@ -43,6 +44,7 @@ protected:
     void TearDown() override
     {
         Script().reinitialiser();
+        c.reset();
         couleurs.reset();
         FenetreTest::TearDown();
     }
@@ -64,12 +66,12 @@ protected:
         Script().couleurs = {pile() ? std::optional<TColor>(hasard(0x1000000)) : std::nullopt};
         // In the colour dialog: a few of its buttons, then Valider or Annuler.
         Script().formulaire = [this](TDialogForm &) {
-            const std::array<TButton *, 6> boutons = {couleurs->ButtonFond, couleurs->Button0, couleurs->Button1,
-                                                      couleurs->Button2, couleurs->ButtonReinitialiser,
-                                                      couleurs->ButtonAppliquer};
+            const std::array<TButton *, 6> boutons = {c->ButtonFond, c->Button0, c->Button1,
+                                                      c->Button2, c->ButtonReinitialiser,
+                                                      c->ButtonAppliquer};
             for (int i = hasard(4); i > 0; --i)
                 boutons[static_cast<size_t>(hasard(6))]->click();
-            (pile() ? couleurs->ButtonOk : couleurs->ButtonAnnuler)->click();
+            (pile() ? c->ButtonOk : c->ButtonAnnuler)->click();
             return couleurs->ModalResult();
         };
         Script().pendantModal = [this] {
@@ -80,10 +82,10 @@ protected:
 
     void tick()
     {
-        if (form->TimerChute->Enabled() && pile())
-            form->TimerChuteTimer(form->TimerChute);
-        else if (form->TimerAlignement->Enabled())
-            form->TimerAlignementTimer(form->TimerAlignement);
+        if (in->TimerChute->Enabled() && pile())
+            form->TimerChuteTimer(in->TimerChute);
+        else if (in->TimerAlignement->Enabled())
+            form->TimerAlignementTimer(in->TimerAlignement);
     }
 
     QPoint pointAuHasard()
@@ -131,10 +133,10 @@ protected:
             return "ctrl+" + std::string(1, static_cast<char>(touche));
         }
         case 6: {
-            const QList<QAction *> items = {form->MenuItemPartieNouvelle, form->MenuItemPartieOuvrir,
-                                             form->MenuItemPartieEnregistrer, form->MenuItemPartieEnregistrerSous,
-                                             form->MenuItemPartieQuitter, form->MenuItemDefaire, form->MenuItemRefaire,
-                                             form->MenuItemAPropos, form->ItemColonne(1 + hasard(7))};
+            const QList<QAction *> items = {in->MenuItemPartieNouvelle, in->MenuItemPartieOuvrir,
+                                             in->MenuItemPartieEnregistrer, in->MenuItemPartieEnregistrerSous,
+                                             in->MenuItemPartieQuitter, in->MenuItemDefaire, in->MenuItemRefaire,
+                                             in->MenuItemAPropos, in->ItemColonne(1 + hasard(7))};
             QAction *item = items[hasard(static_cast<int>(items.size()))];
             item->trigger();  // does nothing when disabled, as in the menu
             return "menu " + item->objectName().toStdString();
@@ -156,23 +158,23 @@ protected:
     // The invariants, checked against the state before the action.
     void verifier(bool memePartie, const std::optional<TGorvane> &avant, bool chuteAvant)
     {
-        ASSERT_TRUE(form->TailleCase > 0);
+        ASSERT_TRUE(in->TailleCase > 0);
         if (!form->isVisible())
             form->show();  // "Quitter" answered Yes: the tests go on with a new window state
         if (!Partie) {
-            EXPECT_FALSE(form->TimerChute->Enabled());
-            EXPECT_FALSE(form->TimerAlignement->Enabled());
-            EXPECT_EQ(form->LigneChute, 0);
+            EXPECT_FALSE(in->TimerChute->Enabled());
+            EXPECT_FALSE(in->TimerAlignement->Enabled());
+            EXPECT_EQ(in->LigneChute, 0);
             EXPECT_EQ(form->Caption(), TitreProgramme);
             for (int c = 1; c <= 7; ++c)
-                ASSERT_FALSE(form->ItemColonne(c)->isEnabled()) << "no game, column " << c;
+                ASSERT_FALSE(in->ItemColonne(c)->isEnabled()) << "no game, column " << c;
             return;
         }
         const TGorvane &g = *Partie;
         ASSERT_LE(g.Coup, g.CoupMax);
         ASSERT_LE(g.CoupMax, NbCoupsMax);
         ASSERT_LE(g.Gagnant, 2);
-        const bool chute = form->TimerChute->Enabled();
+        const bool chute = in->TimerChute->Enabled();
         for (int b = 1; b <= g.CoupMax; ++b) {
             const int pions = g.NombrePions(b);
             // Until its first tick the move's board is a copy of the board before it.
@@ -181,22 +183,22 @@ protected:
         }
         ASSERT_EQ(g.NombrePions(0), 0);
         if (chute) {
-            ASSERT_TRUE(form->ColonneChute >= 1 && form->ColonneChute <= 7);
-            ASSERT_TRUE(form->LigneChute >= 1 && form->LigneChute <= 6);
+            ASSERT_TRUE(in->ColonneChute >= 1 && in->ColonneChute <= 7);
+            ASSERT_TRUE(in->LigneChute >= 1 && in->LigneChute <= 6);
         } else {
             for (int c = 1; c <= 7; ++c) {
                 const bool jouable = g.Gagnant == 0 && g.Coup < NbCoupsMax && g.Plateaux[g.Coup][c][6] == 0;
-                ASSERT_EQ(form->ItemColonne(c)->isEnabled(), jouable) << "column " << c;
+                ASSERT_EQ(in->ItemColonne(c)->isEnabled(), jouable) << "column " << c;
             }
         }
-        if (form->ColonneSurvol != 0) {
-            ASSERT_TRUE(form->ItemColonne(form->ColonneSurvol)->isEnabled());
+        if (in->ColonneSurvol != 0) {
+            ASSERT_TRUE(in->ItemColonne(in->ColonneSurvol)->isEnabled());
         }
-        if (form->TimerAlignement->Enabled()) {
+        if (in->TimerAlignement->Enabled()) {
             ASSERT_NE(g.Gagnant, 0);
         }
-        ASSERT_EQ(form->Caption(), form->NomPartie.isEmpty() ? TitreProgramme
-                                                             : QStringLiteral("%1 [%2]").arg(TitreProgramme, form->NomPartie));
+        ASSERT_EQ(form->Caption(), in->NomPartie.isEmpty() ? TitreProgramme
+                                                             : QStringLiteral("%1 [%2]").arg(TitreProgramme, in->NomPartie));
         // The same game: only the move's board may have changed, and nothing once won.
         if (memePartie && avant) {
             for (int b = 0; b <= NbCoupsMax; ++b) {
@@ -208,7 +210,8 @@ protected:
         }
     }
 
-    std::unique_ptr<TFormCouleurs> couleurs;
+    TFormPtr<TFormCouleurs> couleurs;
+    std::optional<TAccesTest::Couleurs> c;
     std::mt19937 alea;
     long victoires = 0;
     long coups = 0;
@@ -222,10 +225,10 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
     const auto graine = static_cast<unsigned>(parametre("GRV_ALEATOIRE_GRAINE", 20261215));
     alea.seed(graine);
     std::deque<std::string> journal;
-    form->MenuItemPartieNouvelleClick(form->MenuItemPartieNouvelle);
+    form->MenuItemPartieNouvelleClick(in->MenuItemPartieNouvelle);
     for (long n = 0; n < actions; ++n) {
         const std::optional<TGorvane> avant = Partie ? std::optional<TGorvane>(*Partie) : std::nullopt;
-        const bool chuteAvant = form->TimerChute->Enabled();
+        const bool chuteAvant = in->TimerChute->Enabled();
         journal.push_back(agir());
         // A new game may take the place of the old one at the same address: go by the command.
         const std::string &fait = journal.back();
@@ -243,7 +246,7 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
             return;
         victoires += Partie && Partie->Gagnant != 0 && (!avant || avant->Gagnant == 0 || !memePartie);
         coups += Partie && avant && memePartie && Partie->CoupMax > avant->CoupMax;
-        ouvertures += !memePartie && Partie && !form->NomPartie.isEmpty();
+        ouvertures += !memePartie && Partie && !in->NomPartie.isEmpty();
     }
     // What the run went through, for the record.
     std::cout << "seed " << graine << ": " << actions << " actions, " << coups << " moves, " << victoires

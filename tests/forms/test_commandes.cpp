@@ -11,6 +11,7 @@ namespace {
 class CommandesTest : public FenetreTest {
 public:
     TFormMain &f() { return *form; }
+    TAccesTest::Main &i() { return *in; }
 
     void SetUp() override
     {
@@ -20,29 +21,29 @@ public:
 
     QString chemin(const QString &nom) const { return dossier.filePath(nom); }
 
-    void nouvelle() { form->MenuItemPartieNouvelleClick(form->MenuItemPartieNouvelle); }
+    void nouvelle() { form->MenuItemPartieNouvelleClick(in->MenuItemPartieNouvelle); }
     void ouvrir(const std::optional<QString> &nom)
     {
         Script().fichiers.push_back(nom);
-        form->MenuItemPartieOuvrirClick(form->MenuItemPartieOuvrir);
+        form->MenuItemPartieOuvrirClick(in->MenuItemPartieOuvrir);
     }
-    void enregistrer() { form->MenuItemPartieEnregistrerClick(form->MenuItemPartieEnregistrer); }
+    void enregistrer() { form->MenuItemPartieEnregistrerClick(in->MenuItemPartieEnregistrer); }
     void enregistrerSous(const std::optional<QString> &nom)
     {
         Script().fichiers.push_back(nom);
-        form->MenuItemPartieEnregistrerSousClick(form->MenuItemPartieEnregistrerSous);
+        form->MenuItemPartieEnregistrerSousClick(in->MenuItemPartieEnregistrerSous);
     }
-    void defaire() { form->MenuItemDefaireClick(form->MenuItemDefaire); }
-    void refaire() { form->MenuItemRefaireClick(form->MenuItemRefaire); }
+    void defaire() { form->MenuItemDefaireClick(in->MenuItemDefaire); }
+    void refaire() { form->MenuItemRefaireClick(in->MenuItemRefaire); }
     void tomber()
     {
-        while (form->TimerChute->Enabled())
-            form->TimerChuteTimer(form->TimerChute);
+        while (in->TimerChute->Enabled())
+            form->TimerChuteTimer(in->TimerChute);
     }
     void jouer(std::initializer_list<int> colonnes)
     {
         for (int c : colonnes) {
-            form->MenuItemColonneClick(form->ItemColonne(c));
+            form->MenuItemColonneClick(in->ItemColonne(c));
             tomber();
         }
     }
@@ -58,7 +59,7 @@ public:
     {
         std::vector<bool> actifs;
         for (int c = 1; c <= 7; ++c)
-            actifs.push_back(form->ItemColonne(c)->isEnabled());
+            actifs.push_back(in->ItemColonne(c)->isEnabled());
         return actifs;
     }
     // The column items as the board shown allows them.
@@ -74,8 +75,8 @@ public:
     {
         nouvelle();
         jouer({1, 2, 1, 2, 1, 2, 1});
-        form->TimerAlignementTimer(form->TimerAlignement);
-        ASSERT_EQ(form->TimerAlignement->Tag, 0);
+        form->TimerAlignementTimer(in->TimerAlignement);
+        ASSERT_EQ(in->TimerAlignement->Tag, 0);
     }
     bool fondSeul() const
     {
@@ -113,18 +114,18 @@ TEST_P(EtatsTest, itemsFollowTheTable)
     // Every item starts enabled where it may, so that "unchanged" is seen.
     if (l.avant)
         l.avant(*this);
-    const bool enregistrerAvant = form->MenuItemPartieEnregistrer->isEnabled();
-    const bool defaireAvant = form->MenuItemDefaire->isEnabled();
-    const bool refaireAvant = form->MenuItemRefaire->isEnabled();
+    const bool enregistrerAvant = in->MenuItemPartieEnregistrer->isEnabled();
+    const bool defaireAvant = in->MenuItemDefaire->isEnabled();
+    const bool refaireAvant = in->MenuItemRefaire->isEnabled();
     const std::vector<bool> colonnesAvant = itemsActifs();
     l.action(*this);
     auto verifier = [](const char *quoi, bool vu, Etat attendu, bool avant) {
         EXPECT_EQ(vu, attendu == Etat::Inchange ? avant : attendu == Etat::Actif) << quoi;
     };
-    verifier("Enregistrer", form->MenuItemPartieEnregistrer->isEnabled(), l.enregistrer, enregistrerAvant);
-    EXPECT_EQ(form->MenuItemPartieEnregistrer->isEnabled(), form->MenuItemPartieEnregistrerSous->isEnabled());
-    verifier("Défaire", form->MenuItemDefaire->isEnabled(), l.defaire, defaireAvant);
-    verifier("Refaire", form->MenuItemRefaire->isEnabled(), l.refaire, refaireAvant);
+    verifier("Enregistrer", in->MenuItemPartieEnregistrer->isEnabled(), l.enregistrer, enregistrerAvant);
+    EXPECT_EQ(in->MenuItemPartieEnregistrer->isEnabled(), in->MenuItemPartieEnregistrerSous->isEnabled());
+    verifier("Défaire", in->MenuItemDefaire->isEnabled(), l.defaire, defaireAvant);
+    verifier("Refaire", in->MenuItemRefaire->isEnabled(), l.refaire, refaireAvant);
     switch (l.colonnes) {
     case Colonnes::Inchangees:
         EXPECT_EQ(itemsActifs(), colonnesAvant);
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
           },
           Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"a move starts", [](CommandesTest &t) { t.nouvelle(); },
-          [](CommandesTest &t) { t.f().MenuItemColonneClick(t.f().MenuItemColonne1); },
+          [](CommandesTest &t) { t.f().MenuItemColonneClick(t.i().MenuItemColonne1); },
           Etat::Actif, Etat::Actif, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"the token rests, no win", enCours, [](CommandesTest &t) { t.jouer({3}); },
           Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::SelonPlateau},
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
           [](CommandesTest &t) {
               enCours(t);
               t.nouvelle();
-              t.f().MenuItemDefaire->setEnabled(true);
+              t.i().MenuItemDefaire->SetEnabled(true);
           },
           [](CommandesTest &t) { t.defaire(); }, Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"Refaire with Coup at CoupMax", [](CommandesTest &t) { enCours(t); t.nouvelle(); },
@@ -229,7 +230,7 @@ TEST_F(CommandesTest, closingAsksOnlyWithAMoveOnTheBoardShown)
                          Cas{"a move", [this] { nouvelle(); jouer({1}); }, true},
                          Cas{"a won game", [this] { nouvelle(); jouer({1, 2, 1, 2, 1, 2, 1}); }, true}}) {
         SCOPED_TRACE(k.quoi);
-        form->FermerPartie();
+        in->FermerPartie();
         k.preparer();
         Script().boites.clear();
         bool peutFermer = false;
@@ -249,11 +250,11 @@ TEST_F(CommandesTest, quitterGoesThroughTheQuestion)
 {
     nouvelle();
     jouer({4});
-    form->MenuItemPartieQuitterClick(form->MenuItemPartieQuitter);
+    form->MenuItemPartieQuitterClick(in->MenuItemPartieQuitter);
     EXPECT_TRUE(form->isVisible()) << "No keeps the window";
     EXPECT_EQ(Partie->Coup, 1);
     Script().reponses.push_back(TReponse::Oui);
-    form->MenuItemPartieQuitterClick(form->MenuItemPartieQuitter);
+    form->MenuItemPartieQuitterClick(in->MenuItemPartieQuitter);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -264,13 +265,13 @@ TEST_F(CommandesTest, nouvelleDuringABlinkStartsAFreshGame)
     gagnerEtCacher();
     enregistrerSous(chemin(QStringLiteral("a.grv")));
     nouvelle();
-    EXPECT_FALSE(form->TimerAlignement->Enabled());
-    EXPECT_EQ(form->TimerAlignement->Tag, 1);
+    EXPECT_FALSE(in->TimerAlignement->Enabled());
+    EXPECT_EQ(in->TimerAlignement->Tag, 1);
     EXPECT_EQ(itemsActifs(), std::vector<bool>(7, true));
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
     EXPECT_EQ(form->Caption(), TitreProgramme);
     EXPECT_EQ(Partie->Coup, 0);
-    EXPECT_FALSE(form->ChuteEnCours());
+    EXPECT_FALSE(in->ChuteEnCours());
 }
 
 TEST_F(CommandesTest, ouvrirCancelledChangesNothing)
@@ -281,7 +282,7 @@ TEST_F(CommandesTest, ouvrirCancelledChangesNothing)
     const TGorvane *avant = Partie.get();
     ouvrir(std::nullopt);
     EXPECT_EQ(Partie.get(), avant);
-    EXPECT_EQ(form->NomPartie, chemin(QStringLiteral("a.grv")));
+    EXPECT_EQ(in->NomPartie, chemin(QStringLiteral("a.grv")));
     EXPECT_EQ(form->Caption(), TitreProgramme + QStringLiteral(" [") + chemin(QStringLiteral("a.grv")) + QStringLiteral("]"));
 }
 
@@ -314,7 +315,7 @@ TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
         EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
         EXPECT_EQ(Partie, nullptr);
         EXPECT_EQ(form->Caption(), TitreProgramme);
-        EXPECT_TRUE(form->NomPartie.isEmpty());
+        EXPECT_TRUE(in->NomPartie.isEmpty());
         EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
         EXPECT_TRUE(fondSeul());
         // Without a game the commands that need one do nothing.
@@ -329,19 +330,19 @@ TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
 
 TEST_F(CommandesTest, ouvrirOfAWonGameShowsTheLineWithoutBlinking)
 {
-    form->StatusBar->SetSimpleText(QStringLiteral("avant"));
+    in->StatusBar->SetSimpleText(QStringLiteral("avant"));
     const QString nom = fichier(QStringLiteral("gagnee.grv"), partieGagnee());
     ouvrir(nom);
     ASSERT_NE(Partie, nullptr);
     EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_FALSE(form->TimerAlignement->Enabled());
+    EXPECT_FALSE(in->TimerAlignement->Enabled());
     EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
-    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("avant"));
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
+    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("avant"));
     EXPECT_EQ(form->Caption(), TitreProgramme + QStringLiteral(" [") + nom + QStringLiteral("]"));
-    const int t = form->TailleCase;
+    const int t = in->TailleCase;
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(pixel(form->OrigineX + t / 2, form->OrigineY + (6 - r) * t + t / 2), rgb(clYellow)) << r;
+        EXPECT_EQ(pixel(in->OrigineX + t / 2, in->OrigineY + (6 - r) * t + t / 2), rgb(clYellow)) << r;
 }
 
 TEST_F(CommandesTest, ouvrirKeepsTheLayoutAndShowsTheStoredBoard)
@@ -354,14 +355,14 @@ TEST_F(CommandesTest, ouvrirKeepsTheLayoutAndShowsTheStoredBoard)
     g.Coup = 2;
     const QString nom = fichier(QStringLiteral("p.grv"), g);
     fixerClient(450, 450);
-    const int taille = form->TailleCase;
+    const int taille = in->TailleCase;
     ouvrir(nom);
-    EXPECT_EQ(form->TailleCase, taille);
+    EXPECT_EQ(in->TailleCase, taille);
     EXPECT_EQ(Partie->Coup, 2);
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
     refaire();
     EXPECT_EQ(Partie->Coup, 3);
-    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
 }
 
 // ---- Save ------------------------------------------------------------------------------
@@ -372,14 +373,14 @@ TEST_F(CommandesTest, enregistrerAsksForANameOnceThenWritesAtOnce)
     jouer({4});
     Script().fichiers.push_back(std::nullopt);
     enregistrer();
-    EXPECT_TRUE(form->NomPartie.isEmpty());
+    EXPECT_TRUE(in->NomPartie.isEmpty());
     EXPECT_EQ(form->Caption(), TitreProgramme);
     EXPECT_EQ(Script().dialoguesFichier, std::vector<QString>{QStringLiteral("Spécifiez un nom à votre partie de sauvegarde")});
 
     const QString nom = chemin(QStringLiteral("partie.grv"));
     Script().fichiers.push_back(nom);
     enregistrer();
-    EXPECT_EQ(form->NomPartie, nom);
+    EXPECT_EQ(in->NomPartie, nom);
     EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
     jouer({4});
     enregistrer();
@@ -400,7 +401,7 @@ TEST_F(CommandesTest, failedSaveReportsAndKeepsTheChosenName)
     EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'enregistrer la partie !"));
     EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Erreur à l'enregistrement"));
     EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
-    EXPECT_EQ(form->NomPartie, nom);
+    EXPECT_EQ(in->NomPartie, nom);
     EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
     enregistrer();
     EXPECT_EQ(Script().boites.size(), 2u);
@@ -438,23 +439,23 @@ TEST_F(CommandesTest, undoToTheStartAndRedoToTheEndWithTheColumnsFollowing)
 {
     nouvelle();
     jouer({1, 1, 1, 1, 1, 1});
-    EXPECT_FALSE(form->MenuItemColonne1->isEnabled());
+    EXPECT_FALSE(in->MenuItemColonne1->isEnabled());
     std::vector<QRect> zones;
     form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
     defaire();
     form->Canvas().SurDessin = nullptr;
     EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight())) << "a full repaint";
-    EXPECT_TRUE(form->MenuItemColonne1->isEnabled()) << "the column freed by undo";
+    EXPECT_TRUE(in->MenuItemColonne1->isEnabled()) << "the column freed by undo";
     while (Partie->Coup > 0)
         defaire();
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
-    EXPECT_TRUE(form->MenuItemRefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     for (int k = 0; k < 6; ++k)
         refaire();
     EXPECT_EQ(Partie->Coup, 6);
-    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
-    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
-    EXPECT_FALSE(form->MenuItemColonne1->isEnabled()) << "the column filled by redo";
+    EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemColonne1->isEnabled()) << "the column filled by redo";
     EXPECT_EQ(Partie->NombrePions(6), 6);
 }
 
@@ -467,11 +468,11 @@ TEST_F(CommandesTest, redoStepsIntoTheAbandonedLine)
     defaire();
     jouer({7});
     EXPECT_EQ(Partie->CoupMax, 3);
-    EXPECT_TRUE(form->MenuItemRefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     refaire();
     EXPECT_EQ(Partie->Coup, 3);
     EXPECT_EQ(Partie->Plateaux[3], abandonne);
-    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
 }
 
 TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
@@ -480,10 +481,10 @@ TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
     jouer({1, 2});
     defaire();
     nouvelle();
-    EXPECT_TRUE(form->MenuItemRefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     refaire();
     EXPECT_EQ(Partie->Coup, 0);
-    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
 }
 
 // ---- A command during a fall -----------------------------------------------------------
@@ -498,11 +499,11 @@ TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
                          Cas{"closing, answered No", [this] { form->close(); }, 1}}) {
         SCOPED_TRACE(k.commande);
         nouvelle();
-        form->MenuItemColonneClick(form->MenuItemColonne3);
-        form->TimerChuteTimer(form->TimerChute);
+        form->MenuItemColonneClick(in->MenuItemColonne3);
+        form->TimerChuteTimer(in->TimerChute);
         k.faire();
-        EXPECT_FALSE(form->TimerChute->Enabled());
-        EXPECT_FALSE(form->ChuteEnCours());
+        EXPECT_FALSE(in->TimerChute->Enabled());
+        EXPECT_FALSE(in->ChuteEnCours());
         EXPECT_EQ(Partie->Coup, k.coup);
         EXPECT_EQ(Partie->Plateaux[1][3][1], 1) << "the token rests on its own board";
         EXPECT_EQ(Partie->NombrePions(1), 1);
@@ -515,13 +516,13 @@ TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
     // Nouvelle and Ouvrir replace the game: no tick may reach the next one.
     for (bool parOuvrir : {false, true}) {
         nouvelle();
-        form->MenuItemColonneClick(form->MenuItemColonne3);
+        form->MenuItemColonneClick(in->MenuItemColonne3);
         if (parOuvrir)
             ouvrir(chemin(QStringLiteral("c.grv")));
         else
             nouvelle();
-        EXPECT_FALSE(form->TimerChute->Enabled());
-        EXPECT_FALSE(form->ChuteEnCours());
+        EXPECT_FALSE(in->TimerChute->Enabled());
+        EXPECT_FALSE(in->ChuteEnCours());
     }
 }
 
@@ -529,28 +530,29 @@ TEST_F(CommandesTest, undoDuringAWinningFallKeepsTheWin)
 {
     nouvelle();
     jouer({1, 2, 1, 2, 1, 2});
-    form->MenuItemColonneClick(form->MenuItemColonne1);
+    form->MenuItemColonneClick(in->MenuItemColonne1);
     defaire();
     EXPECT_EQ(Partie->Gagnant, 1);
     EXPECT_EQ(Partie->Coup, 7);
-    EXPECT_TRUE(form->TimerAlignement->Enabled());
+    EXPECT_TRUE(in->TimerAlignement->Enabled());
 }
 
 // ---- Colours --------------------------------------------------------------------------
 
 TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
 {
-    TFormCouleurs couleurs;
+    const TFormPtr<TFormCouleurs> couleurs = CreerForm<TFormCouleurs>();
+    const TAccesTest::Couleurs c(*couleurs);
     nouvelle();
     for (int resultat : {mrCancel, mrOk}) {
         Script().formulaire = [&](TDialogForm &) {
-            couleurs.Shape0->SetBrush(0x00FF00);
-            (resultat == mrOk ? couleurs.ButtonOk : couleurs.ButtonAnnuler)->click();
-            return couleurs.ModalResult();
+            c.Shape0->SetBrush(0x00FF00);
+            (resultat == mrOk ? c.ButtonOk : c.ButtonAnnuler)->click();
+            return couleurs->ModalResult();
         };
         std::vector<QRect> zones;
         form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
-        form->MenuItemCouleursClick(form->MenuItemCouleurs);
+        form->MenuItemCouleursClick(in->MenuItemCouleurs);
         form->Canvas().SurDessin = nullptr;
         if (resultat == mrCancel) {
             EXPECT_TRUE(zones.empty()) << "Annuler repaints nothing";
@@ -558,7 +560,7 @@ TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
         } else {
             ASSERT_FALSE(zones.empty());
             EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight()));
-            EXPECT_EQ(pixel(form->OrigineX, form->OrigineY + 5), rgb(0x00FF00)) << "the grid in the new colour";
+            EXPECT_EQ(pixel(in->OrigineX, in->OrigineY + 5), rgb(0x00FF00)) << "the grid in the new colour";
         }
     }
 }
@@ -567,7 +569,7 @@ TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
 
 TEST_F(CommandesTest, aboutBoxHasNineLinesSeparatedByCarriageReturns)
 {
-    form->MenuItemAProposClick(form->MenuItemAPropos);
+    form->MenuItemAProposClick(in->MenuItemAPropos);
     ASSERT_EQ(Script().boites.size(), 1u);
     const BoiteVue &b = Script().boites[0];
     EXPECT_EQ(b.titre, QStringLiteral("À propos de GRV..."));

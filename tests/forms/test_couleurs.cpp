@@ -1,8 +1,11 @@
 // The colour dialog: its component tree, the colours it applies and the settings file.
-#include "application.h"
+#include "platform/application.h"
 #include "fenetre.h"
+#include "fichiers.h"
 
 #include <QColorDialog>
+#include <QPushButton>
+#include <QWindow>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,30 +26,27 @@ protected:
     {
         FenetreTest::SetUp();
         ASSERT_TRUE(dossier.isValid());
-        cheminAvant = Application().CheminParametresImpose;
-        Application().CheminParametresImpose = chemin();
+        cheminAvant = TAccesTest::CheminParametres(Application());
+        TAccesTest::CheminParametres(Application()) = chemin();
     }
     void TearDown() override
     {
-        couleurs.reset();  // before the main window, its parent
-        Application().CheminParametresImpose = cheminAvant;
+        c.reset();
+        couleurs.reset();
+        TAccesTest::CheminParametres(Application()) = cheminAvant;
         TableCouleurs = {clBlue, clYellow, clRed};
         FenetreTest::TearDown();
     }
 
     QString chemin() const { return dossier.filePath(QStringLiteral("GRV.ini")); }
-    QByteArray lire() const
+    QByteArray lire() const { return ::lire(chemin()); }
+    void ecrire(const QByteArray &contenu) const { ASSERT_TRUE(::ecrire(chemin(), contenu)); }
+    void creer()
     {
-        QFile f(chemin());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        c.reset();
+        couleurs = CreerForm<TFormCouleurs>();
+        c.emplace(*couleurs);
     }
-    void ecrire(const QByteArray &contenu) const
-    {
-        QFile f(chemin());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(contenu);
-    }
-    void creer() { couleurs = std::make_unique<TFormCouleurs>(); }
 
     // The applied colours, background first, then TableCouleurs.
     static std::array<TColor, 4> appliquees()
@@ -56,13 +56,13 @@ protected:
     // The swatches, in the same order.
     std::array<TColor, 4> echantillons() const
     {
-        const TFormCouleurs &f = *couleurs;
-        return {f.ShapeFond->Brush(), f.Shape0->Brush(), f.Shape1->Brush(), f.Shape2->Brush()};
+        return {c->ShapeFond->Brush(), c->Shape0->Brush(), c->Shape1->Brush(), c->Shape2->Brush()};
     }
 
     QTemporaryDir dossier;
     QString cheminAvant;
-    std::unique_ptr<TFormCouleurs> couleurs;
+    TFormPtr<TFormCouleurs> couleurs;
+    std::optional<TAccesTest::Couleurs> c;  // the dialog's components
 };
 
 const QByteArray FichierParDefaut = "[Couleurs]\nFond=0\nPlateau=16711680\nJoueur1=65535\nJoueur2=255\n";
@@ -122,26 +122,26 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
         // The sizes were drawn for another face: no caption may be cut off in ours.
         EXPECT_LE(widget->fontMetrics().horizontalAdvance(QString(texte).remove(QLatin1Char('&'))), widget->width());
     }
-    EXPECT_EQ(couleurs->ShapeFond->Shape(), TShapeType::stRectangle);
-    EXPECT_EQ(couleurs->Shape0->Shape(), TShapeType::stRectangle);
-    EXPECT_EQ(couleurs->Shape1->Shape(), TShapeType::stCircle);
-    EXPECT_EQ(couleurs->Shape2->Shape(), TShapeType::stCircle);
+    EXPECT_EQ(c->ShapeFond->Shape(), TShapeType::stRectangle);
+    EXPECT_EQ(c->Shape0->Shape(), TShapeType::stRectangle);
+    EXPECT_EQ(c->Shape1->Shape(), TShapeType::stCircle);
+    EXPECT_EQ(c->Shape2->Shape(), TShapeType::stCircle);
 
     // Tab order, from the first button round to it again; labels and shapes take no focus.
     QStringList ordre;
-    QWidget *w = couleurs->ButtonFond;
+    QWidget *w = c->ButtonFond;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             ordre << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != couleurs->ButtonFond);
+    } while (w != c->ButtonFond);
     EXPECT_EQ(ordre, (QStringList{"ButtonFond", "Button0", "Button1", "Button2", "ButtonReinitialiser", "ButtonOk",
                                   "ButtonAppliquer", "ButtonAnnuler"}));
 
     for (const TButton *b : couleurs->findChildren<TButton *>()) {
         SCOPED_TRACE(b->objectName().toStdString());
-        const bool ok = b == couleurs->ButtonOk;
-        const bool annuler = b == couleurs->ButtonAnnuler;
+        const bool ok = b == c->ButtonOk;
+        const bool annuler = b == c->ButtonAnnuler;
         EXPECT_EQ(b->Default(), ok);
         EXPECT_EQ(b->Cancel(), annuler);
         EXPECT_EQ(b->ModalResult, ok ? mrOk : annuler ? mrCancel : mrNone);
@@ -149,7 +149,7 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
     }
 
     EXPECT_EQ(couleurs->Caption(), QStringLiteral("Personnalisation des couleurs"));
-    EXPECT_EQ(couleurs->parentWidget(), FormMain);
+    EXPECT_EQ(couleurs->parentWidget(), nullptr) << "whoever creates the dialog owns it, not the main window";
     EXPECT_EQ(couleurs->minimumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
     EXPECT_EQ(couleurs->maximumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
     const Qt::WindowFlags boutons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
@@ -177,10 +177,10 @@ TEST_F(CouleursTest, customColourSlotsHoldTheTableAtEveryStart)
 TEST_F(CouleursTest, swatchesPaintTheirColourInsideABlackOutline)
 {
     creer();
-    couleurs->Shape0->SetBrush(Lime);
-    couleurs->Shape1->SetBrush(Orange);
-    const QImage rectangle = couleurs->Shape0->grab().toImage();
-    const QImage cercle = couleurs->Shape1->grab().toImage();
+    c->Shape0->SetBrush(Lime);
+    c->Shape1->SetBrush(Orange);
+    const QImage rectangle = c->Shape0->grab().toImage();
+    const QImage cercle = c->Shape1->grab().toImage();
     const QRgb noir = rgb(clBlack);
     for (QPoint p : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31), QPoint(16, 0)})
         EXPECT_EQ(rectangle.pixel(p), noir) << p.x() << "," << p.y();
@@ -255,9 +255,8 @@ TEST_F(CouleursTest, changerStartsFromTheAppliedColourAndACancelChangesNothing)
         TShape *echantillon;
         TColor appliquee;
     };
-    const TFormCouleurs &f = *couleurs;
-    for (const Cas &k : {Cas{f.ButtonFond, f.ShapeFond, clBlack}, Cas{f.Button0, f.Shape0, clBlue},
-                         Cas{f.Button1, f.Shape1, clYellow}, Cas{f.Button2, f.Shape2, clRed}}) {
+    for (const Cas &k : {Cas{c->ButtonFond, c->ShapeFond, clBlack}, Cas{c->Button0, c->Shape0, clBlue},
+                         Cas{c->Button1, c->Shape1, clYellow}, Cas{c->Button2, c->Shape2, clRed}}) {
         SCOPED_TRACE(k.bouton->objectName().toStdString());
         Script().couleursDeDepart.clear();
         Script().couleurs = {Lime, std::nullopt};
@@ -280,9 +279,9 @@ TEST_F(CouleursTest, reinitialiserThenAnnulerChangesNothing)
     ASSERT_EQ(appliquees(), avant);
 
     Script().formulaire = [this](TDialogForm &form) {
-        couleurs->ButtonReinitialiser->click();
+        c->ButtonReinitialiser->click();
         EXPECT_EQ(echantillons(), (std::array<TColor, 4>{clBlack, clBlue, clYellow, clRed}));
-        couleurs->ButtonAnnuler->click();
+        c->ButtonAnnuler->click();
         return form.ModalResult();
     };
     EXPECT_EQ(couleurs->ShowModal(), mrCancel);
@@ -304,15 +303,15 @@ TEST_F(CouleursTest, appliquerRepaintsAndWritesWithTheDialogStillOpen)
     Partie = std::make_unique<TGorvane>();
     FormMain->DessinerPlateau();
     const QPoint fond(5, 5);
-    const QPoint grille(FormMain->OrigineX, FormMain->OrigineY);
+    const QPoint grille(in->OrigineX, in->OrigineY);
     ASSERT_EQ(pixel(fond.x(), fond.y()), rgb(clBlack));
     ASSERT_EQ(pixel(grille.x(), grille.y()), rgb(clBlue));
 
     couleurs->show();
     Script().couleurs = {Pourpre, Lime};
-    couleurs->ButtonFond->click();
-    couleurs->Button0->click();
-    couleurs->ButtonAppliquer->click();
+    c->ButtonFond->click();
+    c->Button0->click();
+    c->ButtonAppliquer->click();
     EXPECT_TRUE(couleurs->isVisible());
     EXPECT_EQ(couleurs->ModalResult(), mrNone);
     EXPECT_EQ(appliquees(), (std::array<TColor, 4>{Pourpre, Lime, clYellow, clRed}));
@@ -321,7 +320,7 @@ TEST_F(CouleursTest, appliquerRepaintsAndWritesWithTheDialogStillOpen)
     const QByteArray applique = "[Couleurs]\nFond=8388736\nPlateau=65280\nJoueur1=65535\nJoueur2=255\n";
     EXPECT_EQ(lire(), applique);
 
-    couleurs->ButtonAnnuler->click();
+    c->ButtonAnnuler->click();
     EXPECT_FALSE(couleurs->isVisible());
     EXPECT_EQ(couleurs->ModalResult(), mrCancel);
     EXPECT_EQ(appliquees(), (std::array<TColor, 4>{Pourpre, Lime, clYellow, clRed}));
@@ -349,8 +348,8 @@ TEST_P(Fermeture, closesWithItsModalResult)
     Script().formulaire = [this](TDialogForm &form) {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        EXPECT_EQ(form.focusWidget(), couleurs->ButtonFond);
-        couleurs->Shape0->SetBrush(Lime);
+        EXPECT_EQ(form.focusWidget(), c->ButtonFond);
+        c->Shape0->SetBrush(Lime);
         GetParam().geste(*couleurs);
         EXPECT_FALSE(form.isVisible());
         return form.ModalResult();
@@ -366,10 +365,10 @@ void touche(TFormCouleurs &form, Qt::Key t)
 }
 
 const CasFermeture casFermeture[] = {
-    {"valider", [](TFormCouleurs &f) { f.ButtonOk->click(); }, mrOk},
+    {"valider", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonOk->click(); }, mrOk},
     {"enter", [](TFormCouleurs &f) { touche(f, Qt::Key_Return); }, mrOk},
     {"keypadEnter", [](TFormCouleurs &f) { touche(f, Qt::Key_Enter); }, mrOk},
-    {"annuler", [](TFormCouleurs &f) { f.ButtonAnnuler->click(); }, mrCancel},
+    {"annuler", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonAnnuler->click(); }, mrCancel},
     {"escape", [](TFormCouleurs &f) { touche(f, Qt::Key_Escape); }, mrCancel},
 };
 INSTANTIATE_TEST_SUITE_P(Couleurs, Fermeture, ::testing::ValuesIn(casFermeture),
@@ -383,31 +382,23 @@ protected:
     {
         CouleursTest::SetUp();
         ecrire(fichier);
-        // As root, mode bits bind only once the rights are dropped: hand the folder and the
-        // file to an ordinary user, who will be us during each write.
-        if (root) {
-            ASSERT_EQ(::chown(QFile::encodeName(dossier.path()).constData(), Personne, Personne), 0);
-            ASSERT_EQ(::chown(QFile::encodeName(chemin()).constData(), Personne, Personne), 0);
-        }
-        ASSERT_EQ(::chmod(QFile::encodeName(chemin()).constData(), 0444), 0);
+        // Mode bits bind only once root's rights are dropped: folder and file belong to the
+        // ordinary user who makes each write.
+        ASSERT_TRUE(donnerAPersonne(dossier.path()) && donnerAPersonne(chemin()));
+        ASSERT_TRUE(changerMode(chemin(), 0444));
     }
     void TearDown() override
     {
-        ::chmod(QFile::encodeName(chemin()).constData(), 0644);
+        EXPECT_TRUE(changerMode(chemin(), 0644));
         CouleursTest::TearDown();
     }
 
-    // Runs geste as an ordinary user; Qt asks access(2), which looks at the real uid, so both
-    // uids drop, and root stays the saved one to come back.
     template <class F> void sansDroits(F geste)
     {
-        if (root && ::setresuid(Personne, Personne, 0) != 0) {
+        CommePersonne personne;
+        if (!personne.valable())
             GTEST_SKIP() << "cannot drop root rights here";
-        }
         geste();
-        if (root) {
-            ASSERT_EQ(::setresuid(0, 0, 0), 0);
-        }
     }
 
     void attendreBoites(size_t n) const
@@ -420,8 +411,6 @@ protected:
         EXPECT_EQ(b.boutons, TBoutons::Ok);
     }
 
-    static constexpr uid_t Personne = 65534;
-    const bool root = ::geteuid() == 0;
     const QByteArray fichier = "[Couleurs]\nPlateau=65280\n";
 };
 
@@ -437,16 +426,16 @@ TEST_F(CouleursLectureSeule, coloursStayAppliedAndEveryApplicationReportsTheFile
     Partie = std::make_unique<TGorvane>();
     couleurs->show();
     Script().couleurs = {Pourpre};
-    couleurs->ButtonFond->click();
-    sansDroits([this] { couleurs->ButtonAppliquer->click(); });
+    c->ButtonFond->click();
+    sansDroits([this] { c->ButtonAppliquer->click(); });
     attendreBoites(2);
     EXPECT_TRUE(couleurs->isVisible());
     EXPECT_EQ(FormMain->Color(), Pourpre);
     EXPECT_EQ(pixel(5, 5), rgb(Pourpre)) << "repainted although the file was not written";
 
     Script().couleurs = {Orange};
-    couleurs->Button2->click();
-    sansDroits([this] { couleurs->ButtonOk->click(); });
+    c->Button2->click();
+    sansDroits([this] { c->ButtonOk->click(); });
     attendreBoites(3);
     EXPECT_FALSE(couleurs->isVisible());
     EXPECT_EQ(couleurs->ModalResult(), mrOk);
@@ -458,7 +447,7 @@ TEST_F(CouleursLectureSeule, coloursStayAppliedAndEveryApplicationReportsTheFile
 
 TEST_F(CouleursTest, buttonSetsTheModalResultBeforeItsHandlerAndClosesEvenWhenItFails)
 {
-    TDialogForm form;
+    TDialogForm form(nullptr);
     auto *bouton = new TButton(&form, QStringLiteral("Button"), QStringLiteral("Valider"), QRect(0, 0, 50, 20));
     bouton->ModalResult = mrOk;
     int vuParLeHandler = -1;
@@ -473,6 +462,44 @@ TEST_F(CouleursTest, buttonSetsTheModalResultBeforeItsHandlerAndClosesEvenWhenIt
     EXPECT_EQ(form.result(), mrOk);
     ASSERT_EQ(Script().boites.size(), 1U);
     EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'écrire dans x"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CouleursTest, showingResetsTheSwatchesAndCentresTheDialogOverTheMainWindow)
+{
+    creer();
+    c->Shape0->SetBrush(Lime);
+    QPoint centreDialogue;
+    QWindow *auDessusDe = nullptr;
+    TColor echantillon = 0;
+    Script().formulaire = [&](TDialogForm &f) {
+        centreDialogue = f.frameGeometry().center();
+        auDessusDe = f.windowHandle() ? f.windowHandle()->transientParent() : nullptr;
+        echantillon = c->Shape0->Brush();
+        return mrCancel;
+    };
+    EXPECT_EQ(couleurs->ShowModal(), mrCancel);
+    EXPECT_EQ(echantillon, clBlue) << "OnShow ran before the dialog was used";
+    EXPECT_EQ(centreDialogue, form->frameGeometry().center());
+    EXPECT_EQ(auDessusDe, form->windowHandle());
+}
+
+TEST_F(CouleursTest, lookUpByNameFindsOnlyOurOwnComponents)
+{
+    // A plain Qt object of the same name and base class is none of ours.
+    creer();
+    auto *etranger = new QPushButton(QStringLiteral("?"), couleurs.get());
+    etranger->setObjectName(QStringLiteral("ButtonEtranger"));
+    EXPECT_EQ(couleurs->FindComponent<TButton>(QStringLiteral("ButtonEtranger")), nullptr);
+    EXPECT_EQ(couleurs->FindComponent<QPushButton>(QStringLiteral("ButtonEtranger")), etranger);
+    EXPECT_EQ(couleurs->FindComponent<TButton>(QStringLiteral("ButtonOk")), c->ButtonOk);
+    auto *action = new QAction(form.get());
+    action->setObjectName(QStringLiteral("MenuItemEtranger"));
+    EXPECT_EQ(form->FindComponent<TMenuItem>(QStringLiteral("MenuItemEtranger")), nullptr);
+    EXPECT_EQ(form->FindComponent<TMenuItem>(QStringLiteral("MenuItemColonne3")), in->MenuItemColonne3);
 }
 
 }  // namespace

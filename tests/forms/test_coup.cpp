@@ -33,7 +33,7 @@ protected:
         Partie->Coup = Partie->CoupMax = static_cast<uint8_t>(coup);
         if (!plateau.empty())
             Partie->Plateaux[coup] = plateauDepuis(plateau);
-        form->ActualiserColonnes();
+        in->ActualiserColonnes();
         form->DessinerPlateau();
     }
 
@@ -41,15 +41,15 @@ protected:
     int tomber()
     {
         int ticks = 0;
-        while (form->TimerChute->Enabled() && ticks < 10) {
-            form->TimerChuteTimer(form->TimerChute);
+        while (in->TimerChute->Enabled() && ticks < 10) {
+            form->TimerChuteTimer(in->TimerChute);
             ++ticks;
         }
         return ticks;
     }
     void jouer(int colonne)
     {
-        form->MenuItemColonneClick(form->ItemColonne(colonne));
+        form->MenuItemColonneClick(in->ItemColonne(colonne));
         tomber();
     }
 
@@ -74,17 +74,17 @@ protected:
     // The centre pixel of a cell's disc on screen.
     QRgb centre(int c, int r) const
     {
-        const int t = form->TailleCase;
-        return pixel(form->OrigineX + (c - 1) * t + t / 2, form->OrigineY + (6 - r) * t + t / 2);
+        const int t = in->TailleCase;
+        return pixel(in->OrigineX + (c - 1) * t + t / 2, in->OrigineY + (6 - r) * t + t / 2);
     }
-    QPoint pointColonne(int c, int y) const { return {form->OrigineX + (c - 1) * form->TailleCase + 3, y}; }
-    int ligneMilieu() const { return form->OrigineY + 3 * form->TailleCase; }
+    QPoint pointColonne(int c, int y) const { return {in->OrigineX + (c - 1) * in->TailleCase + 3, y}; }
+    int ligneMilieu() const { return in->OrigineY + 3 * in->TailleCase; }
 
     std::vector<bool> itemsActifs() const
     {
         std::vector<bool> actifs;
         for (int c = 1; c <= 7; ++c)
-            actifs.push_back(form->ItemColonne(c)->isEnabled());
+            actifs.push_back(in->ItemColonne(c)->isEnabled());
         return actifs;
     }
     static std::vector<bool> tous(bool valeur) { return std::vector<bool>(7, valeur); }
@@ -96,47 +96,47 @@ protected:
 TEST_F(CoupTest, tokenFallsSixRowsIntoAnEmptyColumnOneTickAtATime)
 {
     const QImage avant = form->ClientArea().Image().copy();
-    form->MenuItemColonneClick(form->MenuItemColonne3);
+    form->MenuItemColonneClick(in->MenuItemColonne3);
     EXPECT_EQ(form->ClientArea().Image(), avant) << "nothing painted before the first tick";
-    EXPECT_TRUE(form->TimerChute->Enabled());
-    EXPECT_TRUE(form->ChuteEnCours());
+    EXPECT_TRUE(in->TimerChute->Enabled());
+    EXPECT_TRUE(in->ChuteEnCours());
     EXPECT_EQ(Partie->Coup, 1);
     for (int tick = 1; tick <= 6; ++tick) {
         const int ligne = 7 - tick;
-        ASSERT_EQ(form->LigneChute, ligne);
-        form->TimerChuteTimer(form->TimerChute);
+        ASSERT_EQ(in->LigneChute, ligne);
+        form->TimerChuteTimer(in->TimerChute);
         for (int r = 1; r <= 6; ++r) {
             EXPECT_EQ(Partie->Plateaux[1][3][r], r == ligne ? 1 : 0) << "tick " << tick << " row " << r;
             EXPECT_EQ(centre(3, r), rgb(r == ligne ? clYellow : clBlack)) << "tick " << tick << " row " << r;
         }
     }
-    EXPECT_FALSE(form->TimerChute->Enabled());
-    EXPECT_FALSE(form->ChuteEnCours());
-    EXPECT_EQ(form->ColonneChute, 0);
+    EXPECT_FALSE(in->TimerChute->Enabled());
+    EXPECT_FALSE(in->ChuteEnCours());
+    EXPECT_EQ(in->ColonneChute, 0);
     EXPECT_EQ(Partie->NombrePions(0), 0) << "the move wrote only into its own board";
 }
 
 TEST_F(CoupTest, tokenRestsAtOnceOnTopOfFiveAndFillsTheColumn)
 {
     nouvellePartie(5, {".......", ".1.....", ".2.....", ".1.....", ".2.....", ".1....."});
-    form->MenuItemColonneClick(form->MenuItemColonne2);
+    form->MenuItemColonneClick(in->MenuItemColonne2);
     EXPECT_EQ(tomber(), 1);
     EXPECT_EQ(Partie->Plateaux[6][2][6], 2);
-    EXPECT_FALSE(form->MenuItemColonne2->isEnabled());
-    EXPECT_TRUE(form->MenuItemColonne1->isEnabled());
+    EXPECT_FALSE(in->MenuItemColonne2->isEnabled());
+    EXPECT_TRUE(in->MenuItemColonne1->isEnabled());
 }
 
 TEST_F(CoupTest, eachTickPaintsTheNewCellBeforeClearingTheOldOne)
 {
-    form->MenuItemColonneClick(form->MenuItemColonne1);
-    form->TimerChuteTimer(form->TimerChute);
+    form->MenuItemColonneClick(in->MenuItemColonne1);
+    form->TimerChuteTimer(in->TimerChute);
     std::vector<QRect> zones;
     form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
-    form->TimerChuteTimer(form->TimerChute);
+    form->TimerChuteTimer(in->TimerChute);
     form->Canvas().SurDessin = nullptr;
-    const int t = form->TailleCase;
-    const QRect cellule5(form->OrigineX, form->OrigineY + t, t, t);
-    const QRect cellule6(form->OrigineX, form->OrigineY, t, t);
+    const int t = in->TailleCase;
+    const QRect cellule5(in->OrigineX, in->OrigineY + t, t, t);
+    const QRect cellule6(in->OrigineX, in->OrigineY, t, t);
     ASSERT_EQ(zones.size(), 4u) << "two cells, a square and a disc each";
     EXPECT_TRUE(cellule5.contains(zones[0]) && cellule5.contains(zones[1]));
     EXPECT_TRUE(cellule6.contains(zones[2]) && cellule6.contains(zones[3]));
@@ -147,8 +147,8 @@ TEST_F(CoupTest, firstMoveIsPlayerOnesThenTheNumbersShowPlayerTwo)
     auto couleurNumero = [this] {
         // The stem of the digit 1 over column 1.
         const int w = form->Canvas().TextWidth(QStringLiteral("1"));
-        for (int x = form->OrigineX; x < form->OrigineX + w + form->TailleCase; ++x)
-            for (int y = form->OrigineY - 13; y < form->OrigineY; ++y)
+        for (int x = in->OrigineX; x < in->OrigineX + w + in->TailleCase; ++x)
+            for (int y = in->OrigineY - 13; y < in->OrigineY; ++y)
                 if (pixel(x, y) == rgb(clYellow) || pixel(x, y) == rgb(clRed))
                     return pixel(x, y);
         return rgb(clBlack);
@@ -166,30 +166,30 @@ TEST_F(CoupTest, firstMoveIsPlayerOnesThenTheNumbersShowPlayerTwo)
 
 TEST_F(CoupTest, choiceDuringAFallIsDroppedNotQueued)
 {
-    form->MenuItemColonneClick(form->MenuItemColonne1);
-    form->TimerChuteTimer(form->TimerChute);
+    form->MenuItemColonneClick(in->MenuItemColonne1);
+    form->TimerChuteTimer(in->TimerChute);
     QTest::keyClick(form.get(), Qt::Key_2);
-    form->MenuItemColonneClick(form->MenuItemColonne3);
-    EXPECT_EQ(form->ColonneChute, 1);
+    form->MenuItemColonneClick(in->MenuItemColonne3);
+    EXPECT_EQ(in->ColonneChute, 1);
     tomber();
     EXPECT_EQ(Partie->Coup, 1);
-    EXPECT_FALSE(form->TimerChute->Enabled());
+    EXPECT_FALSE(in->TimerChute->Enabled());
     EXPECT_EQ(Partie->NombrePions(1), 1);
 }
 
 TEST_F(CoupTest, fortySecondTokenWithoutALineEndsTheGameSilently)
 {
     nouvellePartie(41, {"1.12121", "1212121", "2121212", "2121212", "1212121", "2212121"});
-    form->MenuItemDefaire->setEnabled(true);
-    form->StatusBar->SetSimpleText(QStringLiteral("avant"));
+    in->MenuItemDefaire->setEnabled(true);
+    in->StatusBar->SetSimpleText(QStringLiteral("avant"));
     jouer(2);
     EXPECT_EQ(Partie->Coup, 42);
     EXPECT_EQ(Partie->Gagnant, 0);
     EXPECT_EQ(itemsActifs(), tous(false));
-    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
-    EXPECT_FALSE(form->TimerAlignement->Enabled());
-    EXPECT_FALSE(form->ChuteEnCours());
-    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("avant"));
+    EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(in->TimerAlignement->Enabled());
+    EXPECT_FALSE(in->ChuteEnCours());
+    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("avant"));
     EXPECT_TRUE(Script().boites.empty());
 }
 
@@ -198,28 +198,28 @@ TEST_F(CoupTest, fortySecondTokenWithoutALineEndsTheGameSilently)
 TEST_F(CoupTest, winAnnouncesItselfAndStopsPlay)
 {
     nouvellePartie(6, {".......", ".......", ".......", "1......", "12.....", "122.2.."});
-    form->MenuItemDefaire->setEnabled(true);
+    in->MenuItemDefaire->setEnabled(true);
     QTest::mouseMove(&form->ClientArea(), pointColonne(1, ligneMilieu()));
-    ASSERT_EQ(form->ColonneSurvol, 1);
+    ASSERT_EQ(in->ColonneSurvol, 1);
     jouer(1);
     EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_EQ(form->StatusBar->SimpleText(), texteGagne);
+    EXPECT_EQ(in->StatusBar->SimpleText(), texteGagne);
     EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(in->ColonneSurvol, 0);
     EXPECT_EQ(itemsActifs(), tous(false));
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
-    EXPECT_TRUE(form->TimerAlignement->Enabled());
-    EXPECT_TRUE(form->ChuteEnCours());
-    EXPECT_EQ(form->ColonneChute, 1);
-    EXPECT_EQ(form->LigneChute, 4);
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(in->TimerAlignement->Enabled());
+    EXPECT_TRUE(in->ChuteEnCours());
+    EXPECT_EQ(in->ColonneChute, 1);
+    EXPECT_EQ(in->LigneChute, 4);
 
     // Nothing plays any more, and pointing at the board keeps the win text.
     QTest::keyClick(form.get(), Qt::Key_3);
-    form->MenuItemColonneClick(form->MenuItemColonne3);
+    form->MenuItemColonneClick(in->MenuItemColonne3);
     QTest::mouseMove(&form->ClientArea(), pointColonne(3, ligneMilieu()));
     QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, pointColonne(3, ligneMilieu()));
     EXPECT_EQ(Partie->Coup, 7);
-    EXPECT_EQ(form->StatusBar->SimpleText(), texteGagne);
+    EXPECT_EQ(in->StatusBar->SimpleText(), texteGagne);
     EXPECT_EQ(form->Cursor(), TCursor::crNo);
 }
 
@@ -231,22 +231,22 @@ TEST_F(CoupTest, blinkHidesThenShowsTheWholeLineAndNeverTouchesTheBoard)
     ASSERT_EQ(Partie->Direction, 3);
     ASSERT_EQ(Partie->NbArriere + Partie->NbAvant + 1, 7);
     const auto plateaux = Partie->Plateaux;
-    EXPECT_EQ(form->TimerAlignement->Tag, 1);
+    EXPECT_EQ(in->TimerAlignement->Tag, 1);
 
     std::vector<QRect> zones;
     form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
-    form->TimerAlignementTimer(form->TimerAlignement);
+    form->TimerAlignementTimer(in->TimerAlignement);
     form->Canvas().SurDessin = nullptr;
-    EXPECT_EQ(form->TimerAlignement->Tag, 0);
-    const QRect ligne1(form->OrigineX, form->OrigineY + 5 * form->TailleCase, 7 * form->TailleCase, form->TailleCase);
+    EXPECT_EQ(in->TimerAlignement->Tag, 0);
+    const QRect ligne1(in->OrigineX, in->OrigineY + 5 * in->TailleCase, 7 * in->TailleCase, in->TailleCase);
     for (const QRect &z : zones)
         EXPECT_TRUE(ligne1.contains(z)) << "only the line's cells are repainted";
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(centre(c, 1), rgb(clBlack)) << "hidden, column " << c;
     EXPECT_EQ(Partie->Plateaux, plateaux);
 
-    form->TimerAlignementTimer(form->TimerAlignement);
-    EXPECT_EQ(form->TimerAlignement->Tag, 1);
+    form->TimerAlignementTimer(in->TimerAlignement);
+    EXPECT_EQ(in->TimerAlignement->Tag, 1);
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(centre(c, 1), rgb(clYellow)) << "shown, column " << c;
     EXPECT_EQ(Partie->Plateaux, plateaux);
@@ -258,7 +258,7 @@ TEST_F(CoupTest, tokenCompletingTwoLinesBlinksTheFirstInTestOrder)
     nouvellePartie(6, {".......", ".......", "111....", "...1...", "...1...", "...1..."});
     jouer(4);
     ASSERT_EQ(Partie->Direction, 1);
-    form->TimerAlignementTimer(form->TimerAlignement);
+    form->TimerAlignementTimer(in->TimerAlignement);
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(centre(4, r), rgb(clBlack)) << "row " << r;
     for (int c = 1; c <= 3; ++c)
@@ -270,9 +270,9 @@ TEST_F(CoupTest, tokenCompletingTwoLinesBlinksTheFirstInTestOrder)
 TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
 {
     struct Cas { const char *ou; int dx, dy; int colonne; };
-    const int ox = form->OrigineX;
-    const int oy = form->OrigineY;
-    const int t = form->TailleCase;
+    const int ox = in->OrigineX;
+    const int oy = in->OrigineY;
+    const int t = in->TailleCase;
     for (const Cas &k : {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
                          Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
                          Cas{"left of the board", ox - 1, oy + 10, 0}, Cas{"right of the board", ox + 7 * t, oy + 10, 0},
@@ -280,50 +280,50 @@ TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
         SCOPED_TRACE(k.ou);
         QTest::mouseMove(&form->ClientArea(), QPoint(5, 5));  // start from outside
         QTest::mouseMove(&form->ClientArea(), QPoint(k.dx, k.dy));
-        EXPECT_EQ(form->ColonneSurvol, k.colonne);
+        EXPECT_EQ(in->ColonneSurvol, k.colonne);
         EXPECT_EQ(form->Cursor(), k.colonne ? TCursor::crDefault : TCursor::crNo);
-        EXPECT_EQ(form->StatusBar->SimpleText(),
+        EXPECT_EQ(in->StatusBar->SimpleText(),
                   k.colonne ? QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(k.colonne)
                             : QString());
     }
     // Negative coordinates: left of or above the client area.
     form->FormMouseMove(form.get(), {}, -5, oy + 10);
-    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(in->ColonneSurvol, 0);
     form->FormMouseMove(form.get(), {}, ox + 10, -5);
-    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(in->ColonneSurvol, 0);
 }
 
 TEST_F(CoupTest, hoverTextIsSetOncePerColumnEntered)
 {
     QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()));
-    form->StatusBar->SetSimpleText(QStringLiteral("autre"));
+    in->StatusBar->SetSimpleText(QStringLiteral("autre"));
     QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()) + QPoint(5, 20));
-    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("autre"));
+    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("autre"));
     QTest::mouseMove(&form->ClientArea(), pointColonne(3, ligneMilieu()));
-    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("Tapez 3 ou cliquez pour lâcher un pion dans la colonne 3."));
+    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("Tapez 3 ou cliquez pour lâcher un pion dans la colonne 3."));
 }
 
 TEST_F(CoupTest, fullColumnRefusesThePointer)
 {
     nouvellePartie(6, {".2.....", ".1.....", ".2.....", ".1.....", ".2.....", ".1....."});
     QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()));
-    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(in->ColonneSurvol, 0);
     EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_TRUE(form->StatusBar->SimpleText().isEmpty());
+    EXPECT_TRUE(in->StatusBar->SimpleText().isEmpty());
     QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, pointColonne(2, ligneMilieu()));
-    EXPECT_FALSE(form->TimerChute->Enabled());
+    EXPECT_FALSE(in->TimerChute->Enabled());
 }
 
 TEST_F(CoupTest, pointerRestingOverAColumnThatAFallFills)
 {
     nouvellePartie(5, {".......", "....1..", "....2..", "....1..", "....2..", "....1.."});
     QTest::mouseMove(&form->ClientArea(), pointColonne(5, ligneMilieu()));
-    ASSERT_EQ(form->ColonneSurvol, 5);
+    ASSERT_EQ(in->ColonneSurvol, 5);
     QTest::keyClick(form.get(), Qt::Key_5);
     tomber();
-    EXPECT_EQ(form->ColonneSurvol, 0);
+    EXPECT_EQ(in->ColonneSurvol, 0);
     EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_EQ(form->StatusBar->SimpleText(), QStringLiteral("Tapez 5 ou cliquez pour lâcher un pion dans la colonne 5."));
+    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("Tapez 5 ou cliquez pour lâcher un pion dans la colonne 5."));
     form->FormClick(form.get());
     EXPECT_EQ(Partie->Coup, 6);
 }
@@ -334,7 +334,7 @@ TEST_F(CoupTest, pointerRestingOverTheColumnJustPlayedPlaysItAgain)
     QTest::mouseMove(&form->ClientArea(), p);
     QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
     tomber();
-    EXPECT_EQ(form->ColonneSurvol, 6);
+    EXPECT_EQ(in->ColonneSurvol, 6);
     EXPECT_EQ(form->Cursor(), TCursor::crDefault);
     QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
     tomber();
@@ -369,15 +369,15 @@ TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.touche);
         nouvellePartie();
-        const QString avant = form->StatusBar->SimpleText();
+        const QString avant = in->StatusBar->SimpleText();
         toucheSysteme(k.code, k.cle, QString::fromUtf8(k.texte), k.mod);
-        EXPECT_EQ(form->TimerChute->Enabled(), k.colonne != 0);
+        EXPECT_EQ(in->TimerChute->Enabled(), k.colonne != 0);
         tomber();
         ASSERT_EQ(Partie->Coup, k.colonne != 0 ? 1 : 0);
         if (k.colonne != 0) {
             EXPECT_EQ(Partie->Plateaux[1][k.colonne][1], 1);
         }
-        EXPECT_EQ(form->StatusBar->SimpleText(), avant) << "keys leave the status line alone";
+        EXPECT_EQ(in->StatusBar->SimpleText(), avant) << "keys leave the status line alone";
     }
 }
 
@@ -388,7 +388,7 @@ TEST_F(CoupTest, doubleClickPlaysOneTokenOnly)
     QTest::mouseMove(&form->ClientArea(), p);
     sourisSysteme(QEvent::MouseButtonPress, p);
     sourisSysteme(QEvent::MouseButtonRelease, p);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->TimerChute->Enabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !in->TimerChute->Enabled(); }, 2000));
     ASSERT_EQ(Partie->Coup, 1);
     sourisSysteme(QEvent::MouseButtonPress, p, 100);
     sourisSysteme(QEvent::MouseButtonRelease, p);
@@ -396,30 +396,30 @@ TEST_F(CoupTest, doubleClickPlaysOneTokenOnly)
     EXPECT_EQ(Partie->Coup, 1) << "the second press of a double-click is not a click";
     sourisSysteme(QEvent::MouseButtonPress, p, 1000);
     sourisSysteme(QEvent::MouseButtonRelease, p);
-    EXPECT_TRUE(form->TimerChute->Enabled()) << "a later click plays again";
+    EXPECT_TRUE(in->TimerChute->Enabled()) << "a later click plays again";
 }
 
 TEST_F(CoupTest, disabledItemIgnoresItsKeyAndMenu)
 {
     Partie.reset();
-    form->ActualiserColonnes();
+    in->ActualiserColonnes();
     EXPECT_EQ(itemsActifs(), tous(false));
     QTest::keyClick(form.get(), Qt::Key_1);
-    form->MenuItemColonne1->trigger();
-    EXPECT_FALSE(form->TimerChute->Enabled());
-    form->StatusBar->SetSimpleText(QStringLiteral("x"));
+    in->MenuItemColonne1->trigger();
+    EXPECT_FALSE(in->TimerChute->Enabled());
+    in->StatusBar->SetSimpleText(QStringLiteral("x"));
     QTest::mouseMove(&form->ClientArea(), pointColonne(1, ligneMilieu()));
-    EXPECT_TRUE(form->StatusBar->SimpleText().isEmpty()) << "no game: the board area empties the status line";
+    EXPECT_TRUE(in->StatusBar->SimpleText().isEmpty()) << "no game: the board area empties the status line";
 }
 
 TEST_F(CoupTest, popupMenuChoicePlaysAndEnablesUndo)
 {
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
-    form->MenuItemColonne7->trigger();
-    EXPECT_TRUE(form->TimerChute->Enabled());
-    EXPECT_TRUE(form->MenuItemDefaire->isEnabled());
-    EXPECT_TRUE(form->MenuItemPartieEnregistrer->isEnabled());
-    EXPECT_TRUE(form->MenuItemPartieEnregistrerSous->isEnabled());
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
+    in->MenuItemColonne7->trigger();
+    EXPECT_TRUE(in->TimerChute->Enabled());
+    EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemPartieEnregistrer->isEnabled());
+    EXPECT_TRUE(in->MenuItemPartieEnregistrerSous->isEnabled());
     tomber();
     EXPECT_EQ(Partie->Plateaux[1][7][1], 1);
 }
@@ -430,9 +430,9 @@ TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
     const QPoint pointeur(120, 200);
     QContextMenuEvent souris(QContextMenuEvent::Mouse, pointeur, form->ClientArea().mapToGlobal(pointeur));
     QCoreApplication::sendEvent(&form->ClientArea(), &souris);
-    ASSERT_TRUE(form->PopupMenuJoue->isVisible());
-    EXPECT_EQ(form->PopupMenuJoue->pos(), form->ClientArea().mapToGlobal(pointeur));
-    form->PopupMenuJoue->hide();
+    ASSERT_TRUE(in->PopupMenuJoue->isVisible());
+    EXPECT_EQ(in->PopupMenuJoue->pos(), form->ClientArea().mapToGlobal(pointeur));
+    in->PopupMenuJoue->hide();
 
     // The menu key, as X11 hands it over: a key press, then a context menu for the window,
     // which Qt gives to the widget with the focus: never the client area.
@@ -440,15 +440,15 @@ TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
     toucheSysteme(135, Qt::Key_Menu, QString(), Qt::NoModifier);
     QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false, QPoint(5, 5),
                                                    form->mapToGlobal(QPoint(5, 5)), Qt::NoModifier);
-    ASSERT_TRUE(form->PopupMenuJoue->isVisible());
-    EXPECT_EQ(form->PopupMenuJoue->pos(), coin);
-    form->PopupMenuJoue->hide();
+    ASSERT_TRUE(in->PopupMenuJoue->isVisible());
+    EXPECT_EQ(in->PopupMenuJoue->pos(), coin);
+    in->PopupMenuJoue->hide();
 }
 
 TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
 {
     // Player 1 by keys in column 1, player 2 by clicks in column 2: player 1 wins upright.
-    auto attendreRepos = [this] { return QTest::qWaitFor([this] { return !form->TimerChute->Enabled(); }, 2000); };
+    auto attendreRepos = [this] { return QTest::qWaitFor([this] { return !in->TimerChute->Enabled(); }, 2000); };
     for (int tour = 0; tour < 4; ++tour) {
         QTest::keyClick(form.get(), Qt::Key_1);
         ASSERT_TRUE(attendreRepos());
@@ -461,10 +461,10 @@ TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
     }
     EXPECT_EQ(Partie->Coup, 7);
     EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_EQ(form->StatusBar->SimpleText(), texteGagne);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->TimerAlignement->Tag == 0; }, 1500));
+    EXPECT_EQ(in->StatusBar->SimpleText(), texteGagne);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return in->TimerAlignement->Tag == 0; }, 1500));
     EXPECT_EQ(centre(1, 1), rgb(clBlack));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->TimerAlignement->Tag == 1; }, 1500));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return in->TimerAlignement->Tag == 1; }, 1500));
     EXPECT_EQ(centre(1, 1), rgb(clYellow));
 }
 

@@ -1,13 +1,13 @@
 // Start-up: the window's first state and the saved game named on the command line.
-#include "application.h"
-#include "couleurs_f.h"
-#include "main_f.h"
+#include "acces.h"
 #include "modales_script.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -22,13 +22,16 @@ protected:
     }
     void TearDown() override
     {
+        in.reset();
         form.reset();
         Application().Parametres = parametres_;
     }
     void demarrer(const QStringList &arguments)
     {
         Application().Parametres = QStringList{QStringLiteral("GRV")} + arguments;
-        form = std::make_unique<TFormMain>();
+        in.reset();
+        form = CreerForm<TFormMain>();
+        in.emplace(*form);
     }
     QString partie(const QString &nom, int octets = TailleFichierPartie)
     {
@@ -48,14 +51,15 @@ protected:
     {
         EXPECT_EQ(Partie, nullptr);
         EXPECT_EQ(form->Caption(), TitreProgramme);
-        for (const TMenuItem *item : {form->MenuItemColonne1, form->MenuItemColonne4, form->MenuItemColonne7,
-                                      form->MenuItemDefaire, form->MenuItemRefaire, form->MenuItemPartieEnregistrer,
-                                      form->MenuItemPartieEnregistrerSous})
+        for (const TMenuItem *item : {in->MenuItemColonne1, in->MenuItemColonne4, in->MenuItemColonne7,
+                                      in->MenuItemDefaire, in->MenuItemRefaire, in->MenuItemPartieEnregistrer,
+                                      in->MenuItemPartieEnregistrerSous})
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     }
 
     QTemporaryDir dossier;
-    std::unique_ptr<TFormMain> form;
+    TFormPtr<TFormMain> form;
+    std::optional<TAccesTest::Main> in;
     bool boiteFenetreVisible = false;
 
 private:
@@ -69,8 +73,8 @@ TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
     sansPartie();
     EXPECT_TRUE(Script().boites.empty());
     EXPECT_EQ(AssociationScript().executables, std::vector<QString>{Application().ExeName()}) << "registered at every start";
-    EXPECT_FALSE(form->TimerChute->Enabled());
-    EXPECT_FALSE(form->TimerAlignement->Enabled());
+    EXPECT_FALSE(in->TimerChute->Enabled());
+    EXPECT_FALSE(in->TimerAlignement->Enabled());
 }
 
 TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
@@ -84,15 +88,15 @@ TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
     EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(relatif)) << "the argument as given";
     EXPECT_TRUE(Script().dialoguesFichier.empty());
     EXPECT_TRUE(Script().boites.empty());
-    EXPECT_EQ(form->OpenDialog->Tag, 0);
-    EXPECT_TRUE(form->MenuItemColonne1->isEnabled());
-    EXPECT_FALSE(form->MenuItemDefaire->isEnabled());
-    EXPECT_FALSE(form->MenuItemRefaire->isEnabled());
-    EXPECT_FALSE(form->MenuItemPartieEnregistrer->isEnabled());
+    EXPECT_EQ(in->OpenDialog->Tag, 0);
+    EXPECT_TRUE(in->MenuItemColonne1->isEnabled());
+    EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
+    EXPECT_FALSE(in->MenuItemPartieEnregistrer->isEnabled());
 
     // Afterwards Ouvrir asks again.
     Script().fichiers.push_back(std::nullopt);
-    form->MenuItemPartieOuvrirClick(form->MenuItemPartieOuvrir);
+    form->MenuItemPartieOuvrirClick(in->MenuItemPartieOuvrir);
     EXPECT_EQ(Script().dialoguesFichier.size(), 1u);
 }
 
@@ -120,7 +124,7 @@ TEST_F(DemarrageTest, fileTooShortIsRefusedByOuvrir)
     EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
     EXPECT_FALSE(boiteFenetreVisible);
     sansPartie();
-    EXPECT_EQ(form->OpenDialog->Tag, 0);
+    EXPECT_EQ(in->OpenDialog->Tag, 0);
 }
 
 TEST_F(DemarrageTest, failedRegistrationIsReportedAndTheStartGoesOn)

@@ -48,7 +48,7 @@ TEST_F(FenetreTest, componentTreeMatchesTheDesign)
         EXPECT_EQ(item->Tag, attendu.tag);
         EXPECT_TRUE(item->OnClick);
     }
-    EXPECT_EQ(form->MenuItemPartieNouvelle->ShortCutText(), QStringLiteral("Ctrl+N"));
+    EXPECT_EQ(in->MenuItemPartieNouvelle->ShortCutText(), QStringLiteral("Ctrl+N"));
 }
 
 TEST_F(FenetreTest, menusHoldTheirItemsInOrder)
@@ -59,20 +59,24 @@ TEST_F(FenetreTest, menusHoldTheirItemsInOrder)
             n << a->objectName();
         return n;
     };
-    EXPECT_EQ(noms(form->MainMenu->actions()),
-              (QStringList{"", "", "MenuItemAPropos"}));  // two sub-menus, then "&?" itself
-    EXPECT_EQ(form->MenuItemPartie->title(), QStringLiteral("&Partie"));
-    EXPECT_EQ(form->MenuItemEdition->title(), QStringLiteral("&Edition"));
-    EXPECT_EQ(noms(form->MenuItemPartie->actions()),
+    EXPECT_EQ(form->menuBar(), in->MainMenu);
+    EXPECT_EQ(noms(in->MainMenu->actions()), (QStringList{"MenuItemPartie", "MenuItemEdition", "MenuItemAPropos"}));
+    EXPECT_EQ(in->MenuItemPartie->text(), QStringLiteral("&Partie"));
+    EXPECT_EQ(in->MenuItemEdition->text(), QStringLiteral("&Edition"));
+    EXPECT_EQ(in->MenuItemAPropos->menu<QMenu *>(), nullptr) << "\"&?\" acts by itself";
+    ASSERT_NE(in->MenuItemPartie->menu<QMenu *>(), nullptr);
+    EXPECT_EQ(in->MenuItemPartie->menu<QMenu *>()->title(), QStringLiteral("&Partie"));
+    EXPECT_EQ(noms(in->MenuItemPartie->menu<QMenu *>()->actions()),
               (QStringList{"MenuItemPartieNouvelle", "MenuItemPartieOuvrir", "MenuItemPartieEnregistrer",
                            "MenuItemPartieEnregistrerSous", "MenuItemPartieQuitter"}));
-    EXPECT_EQ(noms(form->MenuItemEdition->actions()),
+    ASSERT_NE(in->MenuItemEdition->menu<QMenu *>(), nullptr);
+    EXPECT_EQ(noms(in->MenuItemEdition->menu<QMenu *>()->actions()),
               (QStringList{"MenuItemDefaire", "MenuItemRefaire", "MenuItemSeparator1", "MenuItemCouleurs"}));
-    EXPECT_TRUE(form->MenuItemSeparator1->isSeparator());
-    EXPECT_EQ(noms(form->PopupMenuJoue->actions()),
+    EXPECT_TRUE(in->MenuItemSeparator1->isSeparator());
+    EXPECT_EQ(noms(in->PopupMenuJoue->actions()),
               (QStringList{"MenuItemColonne1", "MenuItemColonne2", "MenuItemColonne3", "MenuItemColonne4",
                            "MenuItemColonne5", "MenuItemColonne6", "MenuItemColonne7"}));
-    EXPECT_EQ(form->PopupMenu, form->PopupMenuJoue);
+    EXPECT_EQ(form->PopupMenu, in->PopupMenuJoue);
 }
 
 TEST_F(FenetreTest, windowTimersAndDialogsAsDesigned)
@@ -84,21 +88,21 @@ TEST_F(FenetreTest, windowTimersAndDialogsAsDesigned)
     EXPECT_EQ(QFontMetrics(form->Font()).height(), 13);
     EXPECT_EQ(form->minimumWidth(), LargeurClientMin);
 
-    EXPECT_EQ(form->TimerChute->interval(), 50);
-    EXPECT_EQ(form->TimerAlignement->interval(), 500);
-    EXPECT_FALSE(form->TimerChute->Enabled());
-    EXPECT_FALSE(form->TimerAlignement->Enabled());
+    EXPECT_EQ(in->TimerChute->interval(), 50);
+    EXPECT_EQ(in->TimerAlignement->interval(), 500);
+    EXPECT_FALSE(in->TimerChute->Enabled());
+    EXPECT_FALSE(in->TimerAlignement->Enabled());
 
-    EXPECT_EQ(form->OpenDialog->Title, QStringLiteral("Spécifiez un nom de partie sauvegardée"));
-    EXPECT_EQ(form->SaveDialog->Title, QStringLiteral("Spécifiez un nom à votre partie de sauvegarde"));
-    for (const TFileDialog *d : {form->OpenDialog, form->SaveDialog}) {
+    EXPECT_EQ(in->OpenDialog->Title, QStringLiteral("Spécifiez un nom de partie sauvegardée"));
+    EXPECT_EQ(in->SaveDialog->Title, QStringLiteral("Spécifiez un nom à votre partie de sauvegarde"));
+    for (const TFileDialog *d : {in->OpenDialog, in->SaveDialog}) {
         EXPECT_EQ(d->DefaultExt, QStringLiteral("grv"));
         EXPECT_EQ(d->Filter, QStringLiteral("Parties de Gorvane (*.grv)|*.grv|Tous fichiers (*.*)|*.*"));
         EXPECT_EQ(d->Tag, 0);
     }
-    EXPECT_EQ(form->StatusBar->height(), HauteurStatusBar);
-    EXPECT_EQ(form->StatusBar->geometry().bottom(), form->ClientHeight() - 1);
-    EXPECT_TRUE(form->StatusBar->SimpleText().isEmpty());
+    EXPECT_EQ(in->StatusBar->height(), HauteurStatusBar);
+    EXPECT_EQ(in->StatusBar->geometry().bottom(), form->ClientHeight() - 1);
+    EXPECT_TRUE(in->StatusBar->SimpleText().isEmpty());
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -111,11 +115,11 @@ TEST_F(FenetreTest, layoutCentresNineCellsAlongTheSmallerSide)
                          Cas{1000, 700, 77, 539, 462, 230, 119}}) {
         SCOPED_TRACE(testing::Message() << k.largeur << "x" << k.hauteur);
         fixerClient(k.largeur, k.hauteur);
-        EXPECT_EQ(form->TailleCase, k.taille);
-        EXPECT_EQ(form->LargeurPlateau, k.largeurPlateau);
-        EXPECT_EQ(form->HauteurPlateau, k.hauteurPlateau);
-        EXPECT_EQ(form->OrigineX, k.ox);
-        EXPECT_EQ(form->OrigineY, k.oy);
+        EXPECT_EQ(in->TailleCase, k.taille);
+        EXPECT_EQ(in->LargeurPlateau, k.largeurPlateau);
+        EXPECT_EQ(in->HauteurPlateau, k.hauteurPlateau);
+        EXPECT_EQ(in->OrigineX, k.ox);
+        EXPECT_EQ(in->OrigineY, k.oy);
     }
 }
 
@@ -149,9 +153,9 @@ protected:
     // The disc's extent along the row and the column through the pitch's centre.
     std::pair<int, int> disque(int c, int r) const
     {
-        const int t = form->TailleCase;
-        const int x0 = form->OrigineX + (c - 1) * t;
-        const int y0 = form->OrigineY + (6 - r) * t;
+        const int t = in->TailleCase;
+        const int x0 = in->OrigineX + (c - 1) * t;
+        const int y0 = in->OrigineY + (6 - r) * t;
         const QRgb plateau = rgb(TableCouleurs[0]);
         int largeur = 0;
         int hauteur = 0;
@@ -228,7 +232,7 @@ TEST_F(PeintureTest, numbersStandAboveTheirColumnsInTheColourOfThePlayerToMove)
     for (int c = 1; c <= 7; ++c)
         EXPECT_GT(compter(c, rgb(clRed)), 8) << "digit " << c;
     Partie->Gagnant = 1;
-    form->DessinerNumeros();
+    in->DessinerNumeros();
     for (int c = 1; c <= 7; ++c) {
         EXPECT_GT(compter(c, rgb(clYellow)), 8) << "the winner's colour, digit " << c;
         EXPECT_EQ(compter(c, rgb(clRed)), 0) << "repainted whole, digit " << c;
@@ -252,7 +256,7 @@ TEST_F(PeintureTest, discMarginsFollowTheCellSize)
     struct Cas { int largeur, hauteur, taille, disque; };
     for (const Cas &k : {Cas{312, 330, 34, 26}, Cas{315, 330, 35, 27}, Cas{450, 450, 50, 38}}) {
         fixerClient(k.largeur, k.hauteur);
-        ASSERT_EQ(form->TailleCase, k.taille);
+        ASSERT_EQ(in->TailleCase, k.taille);
         for (int c = 1; c <= 7; ++c)
             for (int r = 1; r <= 6; ++r)
                 EXPECT_EQ(disque(c, r), std::make_pair(k.disque, k.disque)) << "T " << k.taille << " cell " << c << "," << r;
@@ -263,7 +267,7 @@ TEST_F(PeintureTest, drawingOneCellTouchesOnlyThatCell)
 {
     const QImage avant = form->ClientArea().Image().copy();
     Partie->Plateaux[3][4][3] = 2;
-    form->DessinerCase(4, 3);
+    in->DessinerCase(4, 3);
     const QImage &apres = form->ClientArea().Image();
     const QRect carre(45 + 43 * 3 + 1, 104 + 43 * 3 + 1, 41, 41);
     int changes = 0;
@@ -284,7 +288,7 @@ TEST_F(FenetreTest, withoutAGameOnlyTheBackgroundIsPainted)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), rgb(0x336699)) << x << "," << y;
-    form->DessinerCase(1, 1);
+    in->DessinerCase(1, 1);
     EXPECT_EQ(image.pixel(66, 340), rgb(0x336699));
 }
 

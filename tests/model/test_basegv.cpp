@@ -1,4 +1,4 @@
-#include "basegv.h"
+#include "model/basegv.h"
 #include "plateau_ascii.h"
 
 #include <gtest/gtest.h>

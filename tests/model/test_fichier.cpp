@@ -1,4 +1,5 @@
-#include "basegv.h"
+#include "model/basegv.h"
+#include "droits.h"
 #include "plateau_ascii.h"
 
 #include <gtest/gtest.h>
@@ -220,17 +221,16 @@ TEST_F(FichierTest, savingOntoAFolderFailsAndLeavesNoTemporaryFile)
 
 TEST_F(FichierTest, failedSaveInAReadOnlyFolderKeepsTheEarlierFile)
 {
-    // Permissions do not bind root: check them as an ordinary user.
-    const uid_t uid = ::geteuid();
     ASSERT_TRUE(TGorvane{}.Enregistrer(chemin("p.grv")));
     const Octets avant = lire(chemin("p.grv"));
     fs::permissions(dossier_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    if (uid == 0 && ::seteuid(65534) != 0)
-        GTEST_SKIP() << "cannot drop root rights here";
-    const bool ok = partieAvecLigneAbandonnee().Enregistrer(chemin("p.grv"));
-    if (uid == 0) {
-        ASSERT_EQ(::seteuid(0), 0);
+    bool ok = true;
+    {
+        CommePersonne personne;
+        if (!personne.valable())
+            GTEST_SKIP() << "cannot drop root rights here";
+        ok = partieAvecLigneAbandonnee().Enregistrer(chemin("p.grv"));
     }
     EXPECT_FALSE(ok);
     EXPECT_EQ(lire(chemin("p.grv")), avant);

@@ -1,4 +1,6 @@
-#include "association.h"
+#include "desktop/association.h"
+#include "forms/gorvane.h"
+#include "fichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +31,11 @@ const QStringList TaillesIcone = {QStringLiteral("16x16"),   QStringLiteral("32x
                                   QStringLiteral("64x64"),   QStringLiteral("128x128"), QStringLiteral("256x256"),
                                   QStringLiteral("scalable")};
 
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
-}
-
-void ecrire(const QString &chemin, const QByteArray &octets)
+// Writes a file, its folders made first.
+void ecrireDans(const QString &chemin, const QByteArray &octets)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).absolutePath()));
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(octets), octets.size());
+    ASSERT_TRUE(ecrire(chemin, octets));
 }
 
 // The keys of a desktop entry as they stand in the file, escapes included.
@@ -97,9 +92,10 @@ Empreinte sans(Empreinte e, const QStringList &noms)
     return e;
 }
 
+const QString IdBureau = IdentiteGorvane().Id;
 const QString CheminPaquet = QStringLiteral("mime/packages/") + IdBureau + QStringLiteral(".xml");
-const QString CheminEntree =
-    QStringLiteral("applications/") + TAssociationFreedesktop::IdOuverture + QStringLiteral(".desktop");
+const QString CheminEntree = QStringLiteral("applications/") +
+                             TAssociationFreedesktop(IdentiteGorvane()).IdOuverture() + QStringLiteral(".desktop");
 const QString CheminLien = IdBureau + QStringLiteral("/GRV");
 const QString LigneMotif = QStringLiteral("<glob pattern=\"*.grv\"/>");
 
@@ -129,7 +125,7 @@ protected:
     // Another program's type claiming *.grv, installed system-wide.
     void installerAutreType() const
     {
-        ecrire(systeme() + QStringLiteral("/mime/packages/autre.xml"),
+        ecrireDans(systeme() + QStringLiteral("/mime/packages/autre.xml"),
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                "  <mime-type type=\"application/x-autre-jeu\">\n"
@@ -256,7 +252,7 @@ TEST_P(ExecTest, quotesEscapesOrLinksThePath)
     const QString exe = dossier + QStringLiteral("/GRV");
     const QString traces = dossier_.filePath(QStringLiteral("arguments"));
     // A stand-in for the game that tells which file it was asked to open.
-    ecrire(exe, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(traces).toUtf8());
+    ecrireDans(exe, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(traces).toUtf8());
     ASSERT_TRUE(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const Sortie sortie = demarrer(exe);
@@ -311,14 +307,14 @@ TEST_F(AssociationTest, anyFailureThrowsAndKeepsWhatWasWritten)
         bool paquetEcrit;  // the MIME package comes before the failing step
     };
     const std::vector<Cas> cas = {
-        {"dataFolderIsAFile", [this] { ecrire(donnees(), "fichier"); }, false},
+        {"dataFolderIsAFile", [this] { ecrireDans(donnees(), "fichier"); }, false},
         {"dataFolderUnderAFile",
          [this] {
-             ecrire(donnees(), "fichier");
+             ecrireDans(donnees(), "fichier");
              placerDonnees(donnees() + QStringLiteral("/sous"));
          },
          false},
-        {"applicationsIsAFile", [this] { ecrire(dans(QStringLiteral("applications")), "fichier"); }, true},
+        {"applicationsIsAFile", [this] { ecrireDans(dans(QStringLiteral("applications")), "fichier"); }, true},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -356,7 +352,7 @@ TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
         ASSERT_TRUE(QDir().mkpath(outils));
         if (echoue) {
             for (const QString &outil : {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
-                ecrire(outils + QLatin1Char('/') + outil, "#!/bin/sh\nexit 1\n");
+                ecrireDans(outils + QLatin1Char('/') + outil, "#!/bin/sh\nexit 1\n");
                 ASSERT_TRUE(QFile::setPermissions(outils + QLatin1Char('/') + outil,
                                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             }
@@ -410,7 +406,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == OptionAssocier) {
         try {
-            TAssociationFreedesktop().Associer(arguments[2]);
+            TAssociationFreedesktop(IdentiteGorvane()).Associer(arguments[2]);
             return 0;
         } catch (const std::runtime_error &e) {
             std::cerr << e.what() << '\n';

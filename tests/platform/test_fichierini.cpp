@@ -1,4 +1,5 @@
-#include "fichierini.h"
+#include "desktop/fichierini.h"
+#include "fichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +17,15 @@
 
 namespace {
 
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
-}
-
-void ecrire(const QString &chemin, const QByteArray &octets)
-{
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(octets), octets.size());
-}
-
-void changerMode(const QString &chemin, mode_t mode)
-{
-    ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), mode), 0);
-}
-
 class FichierIniTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier_.isValid());
         // An ordinary user must reach the files when root drops its rights.
-        changerMode(dossier_.path(), 0755);
+        ASSERT_TRUE(changerMode(dossier_.path(), 0755));
     }
-    void TearDown() override { changerMode(dossier_.path(), 0755); }
+    void TearDown() override { EXPECT_TRUE(changerMode(dossier_.path(), 0755)); }
 
     QString chemin() const { return dossier_.filePath("reglages.ini"); }
 
@@ -68,8 +51,9 @@ class Lecture : public FichierIniTest, public ::testing::WithParamInterface<CasL
 
 TEST_P(Lecture, readsTheIntegerOrFallsBackToTheDefault)
 {
-    if (GetParam().contenu != nullptr)
-        ecrire(chemin(), GetParam().contenu);
+    if (GetParam().contenu != nullptr) {
+        ASSERT_TRUE(ecrire(chemin(), GetParam().contenu));
+    }
     EXPECT_EQ(TFichierIni(chemin()).LireEntier("Couleurs", "Fond", Defaut), GetParam().attendu);
 }
 
@@ -193,7 +177,7 @@ TEST_F(FichierIniTest, writeKeepsEveryOtherByte)
                              "\r\n"
                              "[Divers]\r\n"
                              "x=y\r\n";
-    ecrire(chemin(), avant);
+    ASSERT_TRUE(ecrire(chemin(), avant));
     TFichierIni ini(chemin());
     ini.EcrireEntier("Couleurs", "Fond", 7);
     ini.EcrireEntier("Couleurs", "Joueur1", 65535);
@@ -214,7 +198,7 @@ TEST_F(FichierIniTest, writeKeepsEveryOtherByte)
 
 TEST_F(FichierIniTest, valueAlreadyHeldIsNotWrittenAgain)
 {
-    ecrire(chemin(), "[Couleurs]\nFond=1\n");
+    ASSERT_TRUE(ecrire(chemin(), "[Couleurs]\nFond=1\n"));
     const QDateTime avant = QDateTime::currentDateTime().addSecs(-3600);
     QFile f(chemin());
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -238,7 +222,7 @@ TEST_F(FichierIniTest, oddFilesGiveDefaultsAndKeepTheirBytes)
     struct Cas { const char *quoi; QByteArray contenu; int32_t lu; };
     for (const Cas &k : {Cas{"binary", binaire, -1}, Cas{"huge", enorme, 5}}) {
         SCOPED_TRACE(k.quoi);
-        ecrire(chemin(), k.contenu);
+        ASSERT_TRUE(ecrire(chemin(), k.contenu));
         TFichierIni ini(chemin());
         EXPECT_EQ(ini.LireEntier("Couleurs", "Fond", -1), k.lu);
         ini.EcrireEntier("Couleurs", "Plateau", 7);
@@ -281,31 +265,22 @@ class Droits : public FichierIniTest, public ::testing::WithParamInterface<CasDr
 TEST_P(Droits, writesWhereTheFileMayBeWrittenElseThrowsWithThePathAndLeavesItAlone)
 {
     const QByteArray avant = "; garde\n[Couleurs]\nFond=1\n";
-    ecrire(chemin(), avant);
-    // Permissions do not bind root: as root, hand folder and file to an ordinary user and
-    // write as that user, so that only the mode bits stand in the way. The real uid drops too:
-    // Qt asks access(2), which checks the real uid, whether the file may be written; root is
-    // kept as saved uid to come back.
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(QFile::encodeName(dossier_.path()).constData(), 65534, 65534), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(chemin()).constData(), 65534, 65534), 0);
-    }
-    changerMode(chemin(), GetParam().fichier);
-    changerMode(dossier_.path(), GetParam().dossier);
-    if (root && ::setresuid(65534, 65534, 0) != 0)
-        GTEST_SKIP() << "cannot drop root rights here";
+    ASSERT_TRUE(ecrire(chemin(), avant));
+    // Only the mode bits stand in the way of the user who owns folder and file.
+    ASSERT_TRUE(donnerAPersonne(dossier_.path()) && donnerAPersonne(chemin()));
+    ASSERT_TRUE(changerMode(chemin(), GetParam().fichier) && changerMode(dossier_.path(), GetParam().dossier));
     std::string message = "<no exception>";
-    try {
-        TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", GetParam().valeur);
-    } catch (const std::exception &e) {
-        message = e.what();
+    {
+        CommePersonne personne;
+        if (!personne.valable())
+            GTEST_SKIP() << "cannot drop root rights here";
+        try {
+            TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", GetParam().valeur);
+        } catch (const std::exception &e) {
+            message = e.what();
+        }
     }
-    if (root) {
-        ASSERT_EQ(::setresuid(0, 0, 0), 0);
-    }
-    changerMode(dossier_.path(), 0755);
-    changerMode(chemin(), 0644);
+    ASSERT_TRUE(changerMode(dossier_.path(), 0755) && changerMode(chemin(), 0644));
     if (GetParam().ecrit) {
         EXPECT_EQ(message, "<no exception>");
         EXPECT_EQ(lire(chemin()), "; garde\n[Couleurs]\nFond=" + QByteArray::number(GetParam().valeur) + "\n");
@@ -332,13 +307,12 @@ INSTANTIATE_TEST_SUITE_P(FichierIni, Droits, ::testing::ValuesIn(casDroits),
 
 TEST_F(FichierIniTest, noNewFileInAFolderThatTakesNone)
 {
-    changerMode(dossier_.path(), 0555);
-    const bool root = ::geteuid() == 0;
-    if (root && ::setresuid(65534, 65534, 0) != 0)
-        GTEST_SKIP() << "cannot drop root rights here";
-    EXPECT_THROW(TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", 1), std::runtime_error);
-    if (root) {
-        ASSERT_EQ(::setresuid(0, 0, 0), 0);
+    ASSERT_TRUE(changerMode(dossier_.path(), 0555));
+    {
+        CommePersonne personne;
+        if (!personne.valable())
+            GTEST_SKIP() << "cannot drop root rights here";
+        EXPECT_THROW(TFichierIni(chemin()).EcrireEntier("Couleurs", "Fond", 1), std::runtime_error);
     }
     EXPECT_FALSE(QFileInfo::exists(chemin()));
 }

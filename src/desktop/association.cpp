@@ -1,4 +1,4 @@
-#include "association.h"
+#include "desktop/association.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -20,9 +21,6 @@ namespace fs = std::filesystem;
 
 // A cache refresh that takes longer than this is given up; the next start tries again.
 constexpr int DelaiOutilMs = 10000;
-
-const QString DossierIcones = QStringLiteral(":/icons/");
-const QString NomLien = QStringLiteral("GRV");
 
 [[noreturn]] void echec(const QString &texte)
 {
@@ -89,52 +87,54 @@ QString argumentExec(const QString &chemin)
 
 // Another type already claiming the pattern keeps it: our earlier registration (per user or
 // installed) does not count as another.
-bool motifLibre()
+bool motifLibre(const TIdentite &identite)
 {
-    const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName(QStringLiteral("partie") + MotifPartie.mid(1));
-    return std::all_of(types.begin(), types.end(), [](const QMimeType &t) { return t.name() == TypePartie; });
+    const QList<QMimeType> types =
+        QMimeDatabase().mimeTypesForFileName(QStringLiteral("document") + identite.Motif.mid(1));
+    return std::all_of(types.begin(), types.end(), [&](const QMimeType &t) { return t.name() == identite.TypeMime; });
 }
 
-QByteArray paquetMime(bool avecMotif)
+// The identity's MIME package, its glob lines left out when the pattern is taken.
+QByteArray paquetMime(const TIdentite &identite, bool avecMotif)
 {
-    QString texte = QStringLiteral(
-                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                        "  <mime-type type=\"%1\">\n"
-                        "    <comment>Gorvane saved game</comment>\n"
-                        "    <comment xml:lang=\"fr\">Partie de Gorvane</comment>\n"
-                        "    <icon name=\"%2\"/>\n")
-                        .arg(TypePartie, IdBureau);
-    if (avecMotif)
-        texte += QStringLiteral("    <glob pattern=\"%1\"/>\n").arg(MotifPartie);
-    texte += QStringLiteral("  </mime-type>\n</mime-info>\n");
-    return texte.toUtf8();
+    QFile source(identite.PaquetMime);
+    if (!source.open(QIODevice::ReadOnly))
+        echec(QStringLiteral("Impossible de lire %1").arg(identite.PaquetMime));
+    QByteArray paquet = source.readAll();
+    if (!avecMotif) {
+        QList<QByteArray> lignes = paquet.split('\n');
+        lignes.removeIf([](const QByteArray &l) { return l.trimmed().startsWith("<glob "); });
+        paquet = lignes.join('\n');
+    }
+    return paquet;
 }
 
-QByteArray entreeBureau(const QString &programme)
+QByteArray entreeBureau(const TIdentite &identite, const QString &programme)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
-                          "Name=Gorvane\n"
-                          "Exec=%1 %f\n"
-                          "TryExec=%2\n"
-                          "Icon=%3\n"
-                          "MimeType=%4;\n"
+                          "Name=%1\n"
+                          "Exec=%2 %f\n"
+                          "TryExec=%3\n"
+                          "Icon=%4\n"
+                          "MimeType=%5;\n"
                           "NoDisplay=true\n")
-        .arg(argumentExec(programme), echapperValeur(programme), IdBureau, TypePartie)
+        .arg(echapperValeur(identite.Nom), argumentExec(programme), echapperValeur(programme), identite.Id,
+             identite.TypeMime)
         .toUtf8();
 }
 
-// Copies the icons compiled into the program, under the same names relative to :/icons/.
-void ecrireIcones(const QString &donnees)
+// Copies the program's icons, under the same names relative to their folder.
+void ecrireIcones(const QString &dossierIcones, const QString &donnees)
 {
-    QDirIterator icones(DossierIcones + QStringLiteral("hicolor"), QDir::Files, QDirIterator::Subdirectories);
+    const QString racine = dossierIcones + QLatin1Char('/');
+    QDirIterator icones(racine + QStringLiteral("hicolor"), QDir::Files, QDirIterator::Subdirectories);
     while (icones.hasNext()) {
         const QString source = icones.next();
         QFile fichier(source);
         if (!fichier.open(QIODevice::ReadOnly))
             echec(QStringLiteral("Impossible de lire %1").arg(source));
-        ecrireSiChange(donnees + QStringLiteral("/icons/") + source.mid(DossierIcones.size()), fichier.readAll());
+        ecrireSiChange(donnees + QStringLiteral("/icons/") + source.mid(racine.size()), fichier.readAll());
     }
 }
 
@@ -193,6 +193,15 @@ void actualiserCache(const QString &outil, const QString &dossier, const QString
 
 }  // namespace
 
+TAssociationFreedesktop::TAssociationFreedesktop(TIdentite identite) : identite_(std::move(identite))
+{
+}
+
+QString TAssociationFreedesktop::IdOuverture() const
+{
+    return identite_.Id + QStringLiteral(".Ouvrir");
+}
+
 void TAssociationFreedesktop::Associer(const QString &executable)
 {
     const QString lieu = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -200,20 +209,20 @@ void TAssociationFreedesktop::Associer(const QString &executable)
         echec(QStringLiteral("Aucun dossier de données"));
     const QString donnees = QDir(lieu).absolutePath();
     const QString programme = QFileInfo(executable).absoluteFilePath();
-    const QString lien = donnees + QLatin1Char('/') + IdBureau + QLatin1Char('/') + NomLien;
+    const QString lien = donnees + QLatin1Char('/') + identite_.Id + QLatin1Char('/') + identite_.NomLien;
     const bool parLien = !lancableDirectement(programme);
     if (parLien && !lancableDirectement(lien))
         echec(QStringLiteral("Impossible de lancer %1 depuis le bureau").arg(programme));
 
-    const QString paquet = donnees + QStringLiteral("/mime/packages/") + IdBureau + QStringLiteral(".xml");
-    const bool mimeChange = ecrireSiChange(paquet, paquetMime(motifLibre()));
-    ecrireIcones(donnees);
+    const QString paquet = donnees + QStringLiteral("/mime/packages/") + identite_.Id + QStringLiteral(".xml");
+    const bool mimeChange = ecrireSiChange(paquet, paquetMime(identite_, motifLibre(identite_)));
+    ecrireIcones(identite_.DossierIcones, donnees);
     if (parLien)
         lier(lien, programme);
     else
         delier(lien);
-    const QString entree = donnees + QStringLiteral("/applications/") + IdOuverture + QStringLiteral(".desktop");
-    const bool entreeChange = ecrireSiChange(entree, entreeBureau(parLien ? lien : programme));
+    const QString entree = donnees + QStringLiteral("/applications/") + IdOuverture() + QStringLiteral(".desktop");
+    const bool entreeChange = ecrireSiChange(entree, entreeBureau(identite_, parLien ? lien : programme));
 
     actualiserCache(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"),
                     QStringLiteral("mime.cache"), paquet, mimeChange);

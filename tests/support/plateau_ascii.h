@@ -3,7 +3,7 @@
 #ifndef GRV_TESTS_PLATEAU_ASCII_H
 #define GRV_TESTS_PLATEAU_ASCII_H
 
-#include "basegv.h"
+#include "model/basegv.h"
 
 #include <initializer_list>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "fichierini.h"
+#include "desktop/fichierini.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,9 @@
+// The game as it starts for players, with the start-up measurement watching it.
+#include "forms/gorvane.h"
+#include "mesure.h"
+#include "platform/application.h"
+
+int main(int argc, char **argv)
+{
+    return LancerGorvane(argc, argv, [](TApplication &application) { new MesureDemarrage(application); });
+}

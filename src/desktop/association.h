@@ -1,0 +1,40 @@
+// TAssociation: tells the desktop that saved games open with this program, so that opening a
+// ".grv" file from the file manager starts it with that file as its first argument.
+#ifndef GRV_ASSOCIATION_H
+#define GRV_ASSOCIATION_H
+
+#include "desktop/identite.h"
+
+#include <QString>
+
+// The operations start-up needs to register the saved-game type with the desktop.
+class TAssociation {
+public:
+    virtual ~TAssociation() = default;
+    // Registers the type for this program file; throws std::runtime_error on any failure
+    // (what was written before the failure stays).
+    virtual void Associer(const QString &executable) = 0;
+};
+
+// Per user, under $XDG_DATA_HOME (default ~/.local/share), for the identity's Id:
+//   mime/packages/<Id>.xml               the identity's MIME package, without its pattern
+//                                        when another type already has it
+//   applications/<Id>.Ouvrir.desktop     the hidden entry that opens a document
+//   icons/hicolor/<size>/apps/<Id>.png and scalable/apps/<Id>.svg
+//   <Id>/<NomLien>                       a link to the program, when its path cannot be
+//                                        written in a desktop entry ('%', '=', control characters)
+// A file is replaced only when its content changes; then update-mime-database or
+// update-desktop-database refreshes the desktop's caches, when installed.
+class TAssociationFreedesktop : public TAssociation {
+public:
+    explicit TAssociationFreedesktop(TIdentite identite);
+    void Associer(const QString &executable) override;
+    // Not the launcher's Id: a hidden entry of the launcher's own name, found first in the
+    // user's folder, would hide the installed launcher from the menus.
+    QString IdOuverture() const;
+
+private:
+    TIdentite identite_;
+};
+
+#endif  // GRV_ASSOCIATION_H
