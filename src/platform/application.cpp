@@ -13,10 +13,15 @@ TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
 {
     // Lets the desktop match the window with the installed launcher and its icon.
     setDesktopFileName(identite_.Id);
-    // Qt's own texts (Oui, Non, Annuler, the file dialog) in French, like the rest of the game.
-    auto *traducteur = new QTranslator(this);
-    if (traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(traducteur);
+    // Qt's own texts (Oui, Non, Annuler, the file dialog) in French, like the rest of the game;
+    // then ours, for the few Qt's catalogue leaves in English: installed last, it wins.
+    const auto traduire = [this](const QString &nom, const QString &dossier) {
+        auto *traducteur = new QTranslator(this);
+        if (traducteur->load(nom, dossier))
+            installTranslator(traducteur);
+    };
+    traduire(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    traduire(QStringLiteral("grv_fr"), QStringLiteral(":/i18n"));
     installEventFilter(this);
     Parametres = arguments();
 }
