@@ -182,8 +182,9 @@ void TFormCouleurs::ButtonAppliquerClick(QObject *Sender)
 
 void TFormCouleurs::ButtonClick(QObject *Sender)
 {
-    const auto *bouton = dynamic_cast<const TButton *>(Sender);
-    if (!bouton || bouton->Tag < 0 || static_cast<size_t>(bouton->Tag) >= TableCouleurs.size())
+    // Only Button0 to Button2 are bound to it: their Tag is the colour index, 0 to 2.
+    const auto *bouton = qobject_cast<const TButton *>(Sender);
+    if (!bouton)
         return;
     const int i = bouton->Tag;
     // From the colour in use, not the swatch, which may already differ from it.

@@ -18,10 +18,11 @@ namespace {
 const QString NomItemColonne = QStringLiteral("MenuItemColonne");
 const QString FiltreParties = QStringLiteral("Parties de Gorvane (*.grv)|*.grv|Tous fichiers (*.*)|*.*");
 
-// A cell's colour, or the background for a value outside the table.
+// A cell's colour: an empty cell shows the background. Cells hold 0 to 2 (the reader
+// refuses any other value), the indices of TableCouleurs.
 TColor couleurCase(uint8_t valeur, TColor fond)
 {
-    return valeur != CaseVide && valeur < TableCouleurs.size() ? TableCouleurs[valeur] : fond;
+    return valeur == CaseVide ? fond : TableCouleurs[valeur];
 }
 
 }  // namespace
@@ -190,7 +191,7 @@ void TFormMain::DessinerPlateau()
 
 void TFormMain::DessinerCase(uint8_t colonne, uint8_t ligne)
 {
-    if (!Partie || Partie->Coup > NbCoupsMax)
+    if (!Partie)
         return;
     DessinerCase(colonne, ligne, Partie->Plateaux[Partie->Coup][colonne][ligne]);
 }
@@ -288,7 +289,8 @@ void TFormMain::FormClick(QObject *)
 
 void TFormMain::MenuItemColonneClick(QObject *Sender)
 {
-    const auto *item = dynamic_cast<TMenuItem *>(Sender);
+    // The sender is the column item chosen; a call with anything else chooses no column.
+    const auto *item = qobject_cast<TMenuItem *>(Sender);
     if (!item || ChuteEnCours())
         return;  // dropped, not kept for later
     JouerColonne(static_cast<uint8_t>(item->Tag));

@@ -25,9 +25,6 @@ public:
     int ModalResult() const { return modalResult_; }
     // A result other than mrNone ends the modal run with that result.
     void SetModalResult(int resultat);
-    // Records the result without closing: a button sets it before its handler runs, which
-    // may still change it, and closes the form once the handler has returned.
-    void RetenirModalResult(int resultat) { modalResult_ = resultat; }
 
     // Shows the form modally, centred on its owner, after its OnShow, and gives its modal result.
     int ShowModal();
@@ -38,6 +35,10 @@ protected:
 
 private:
     friend class TModalesQt;
+    friend class TButton;
+    // Records the result without closing: a button sets it before its handler runs, which
+    // may still change it, and closes the form once the handler has returned.
+    void RetenirModalResult(int resultat) { modalResult_ = resultat; }
     const QObject &objet() const override { return *this; }
     // The Qt loop behind ShowModal: runs until a modal result is set.
     int executer();

@@ -170,11 +170,6 @@ public:
     // window has been painted once, so that it appears sooner.
     void SetIconFiles(const QStringList &fichiers) { fichiersIcone_ = fichiers; }
 
-    // Offered every key before the shortcuts see it: a digit key of an item that reads its
-    // digit by position chooses that item, if enabled and no modifier is held. True when the
-    // key was such a digit key, whether it chose the item or not: it then goes no further.
-    bool ToucheChiffre(const QKeyEvent &touche);
-
 protected:
     void closeEvent(QCloseEvent *e) override;
     // The keyboard's menu key reaches the widget with the focus, which is seldom the client
@@ -183,6 +178,11 @@ protected:
 
 private:
     friend class TClientArea;
+    friend class TApplication;
+    // Offered every key before the shortcuts see it: a digit key of an item that reads its
+    // digit by position chooses that item, if enabled and no modifier is held. True when the
+    // key was such a digit key, whether it chose the item or not: it then goes no further.
+    bool ToucheChiffre(const QKeyEvent &touche);
     const QObject &objet() const override { return *this; }
     // Shows the pop-up menu at the client area's top-left corner, as the keyboard's menu key does.
     void montrerPopupClavier();

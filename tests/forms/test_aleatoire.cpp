@@ -187,8 +187,7 @@ protected:
             ASSERT_TRUE(in->LigneChute >= 1 && in->LigneChute <= 6);
         } else {
             for (int c = 1; c <= 7; ++c) {
-                const bool jouable = g.Gagnant == 0 && g.Coup < NbCoupsMax && g.Plateaux[g.Coup][c][6] == 0;
-                ASSERT_EQ(in->ItemColonne(c)->isEnabled(), jouable) << "column " << c;
+                ASSERT_EQ(in->ItemColonne(c)->isEnabled(), g.ColonneJouable(c)) << "column " << c;
             }
         }
         if (in->ColonneSurvol != 0) {

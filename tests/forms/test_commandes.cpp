@@ -62,12 +62,12 @@ public:
             actifs.push_back(in->ItemColonne(c)->isEnabled());
         return actifs;
     }
-    // The column items as the board shown allows them.
+    // The column items as the board shown allows them, by the model's rule (tested on its own).
     static std::vector<bool> selonPlateau()
     {
         std::vector<bool> actifs;
         for (int c = 1; c <= 7; ++c)
-            actifs.push_back(Partie && Partie->Gagnant == 0 && Partie->Plateaux[Partie->Coup][c][6] == 0);
+            actifs.push_back(Partie && Partie->ColonneJouable(c));
         return actifs;
     }
     // A game won by player 1 in column 1, its line in the blink's hidden phase.
