@@ -22,7 +22,10 @@ TMenuItem::TMenuItem(QObject *owner, const QString &nom, const QString &caption,
     : QAction(caption, owner)
 {
     setObjectName(nom);
-    setSeparator(caption == QLatin1String("-"));
+    if (caption == QLatin1String("-")) {  // a separator line, with no text beside it
+        setSeparator(true);
+        setText(QString());
+    }
     setShortcut(raccourci);
     setEnabled(enabled);
     connect(this, &QAction::triggered, this, [this] {
