@@ -41,6 +41,36 @@ constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
     en32(clRed),    Lime,         Orange, Pourpre, Vide, Vide, Vide, Vide,
 };
 
+// What a screen reader says of a colour: its common name, or its hexadecimal value.
+QString NomCouleur(TColor couleur)
+{
+    struct Nom {
+        uint32_t couleur;
+        const char *nom;
+    };
+    static constexpr std::array<Nom, 17> Noms = {{{en32(clBlack), "noir"},
+                                                  {0xFFFFFF, "blanc"},
+                                                  {en32(clRed), "rouge"},
+                                                  {Lime, "vert"},
+                                                  {en32(clBlue), "bleu"},
+                                                  {en32(clYellow), "jaune"},
+                                                  {Aqua, "cyan"},
+                                                  {Fuchsia, "magenta"},
+                                                  {Orange, "orange"},
+                                                  {Pourpre, "violet"},
+                                                  {0x808080, "gris"},
+                                                  {0xC0C0C0, "gris clair"},
+                                                  {0x000080, "bordeaux"},
+                                                  {0x008000, "vert foncé"},
+                                                  {0x800000, "bleu marine"},
+                                                  {0x008080, "olive"},
+                                                  {0x808000, "bleu canard"}}};
+    for (const Nom &nom : Noms)
+        if (nom.couleur == en32(couleur))
+            return QString::fromUtf8(nom.nom);
+    return VersQColor(couleur).name(QColor::HexRgb).toUpper();
+}
+
 }  // namespace
 
 TFormCouleurs::TFormCouleurs() : TDialogForm(FormMain)
@@ -97,6 +127,19 @@ void TFormCouleurs::ConstruireComposants()
     ButtonOk->SetDefault(true);
     ButtonAnnuler->ModalResult = mrCancel;
     ButtonAnnuler->SetCancel(true);
+
+    // A swatch reads as its label and its colour ("Plateau : bleu"); a reader names each
+    // "Changer" after the label of its line.
+    struct Ligne {
+        TLabel *label;
+        TShape *shape;
+        TButton *bouton;
+    };
+    for (const Ligne &l : {Ligne{LabelFond, ShapeFond, ButtonFond}, Ligne{Label0, Shape0, Button0},
+                           Ligne{Label1, Shape1, Button1}, Ligne{Label2, Shape2, Button2}}) {
+        l.shape->NomAccessible = [l] { return l.label->Caption() + QLatin1Char(' ') + NomCouleur(l.shape->Brush()); };
+        l.label->setBuddy(l.bouton);
+    }
 
     ButtonFond->OnClick = Lier(this, &TFormCouleurs::ButtonFondClick);
     for (TButton *bouton : {Button0, Button1, Button2})

@@ -1,6 +1,7 @@
 #include "forms/main_f.h"
 
 #include "forms/couleurs_f.h"
+#include "platform/accessible.h"
 #include "platform/application.h"
 
 #include <QFile>
@@ -23,6 +24,19 @@ const QString FiltreParties = QStringLiteral("Parties de Gorvane (*.grv)|*.grv|T
 TColor couleurCase(uint8_t valeur, TColor fond)
 {
     return valeur == CaseVide ? fond : TableCouleurs[valeur];
+}
+
+// The player whose colour the column numbers show: the winner once there is one, else the
+// player to move next.
+uint8_t joueurDesNumeros(const TGorvane &partie)
+{
+    return partie.Gagnant != 0 ? partie.Gagnant : partie.JoueurSuivant();
+}
+
+// Tells a screen reader of the cell where a token came to rest; a table reads from the top.
+void signalerRepos(TForm &form, int32_t colonne, int32_t ligne)
+{
+    SignalerCase(&form.ClientArea(), NbLignes - ligne, colonne - 1);
 }
 
 }  // namespace
@@ -126,6 +140,41 @@ void TFormMain::ConstruireComposants()
     OnClick = Lier(this, &TFormMain::FormClick);
     OnMouseMove = Lier(this, &TFormMain::FormMouseMove);
     OnCloseQuery = Lier(this, &TFormMain::FormCloseQuery);
+    DecrireGrille(&ClientArea(), PlateauAccessible());
+}
+
+TGrilleAccessible TFormMain::PlateauAccessible()
+{
+    // What a screen reader reads of the board: the cells by column and row as the players
+    // name them (row 1 at the bottom), and whose turn it is, as the numbers' colour shows.
+    TGrilleAccessible grille;
+    grille.Lignes = NbLignes;
+    grille.Colonnes = NbColonnes;
+    grille.Presente = [] { return Partie != nullptr; };
+    grille.Nom = [this] {
+        return Partie ? QStringLiteral("Plateau")
+                      : QStringLiteral("Aucune partie. Choisir Partie | Nouvelle (%1) pour commencer.")
+                            .arg(MenuItemPartieNouvelle->ShortCutText());
+    };
+    grille.Description = [] {
+        if (Partie->Gagnant == 0 && Partie->Coup >= NbCoupsMax)
+            return QStringLiteral("Plateau plein, sans gagnant.");
+        const QString texte = Partie->Gagnant != 0 ? QStringLiteral("Le joueur %1 a gagné.")
+                                                   : QStringLiteral("Au tour du joueur %1.");
+        return texte.arg(joueurDesNumeros(*Partie));
+    };
+    grille.TexteCase = [](int l, int c) {
+        const int ligne = NbLignes - l;
+        const int colonne = c + 1;
+        const uint8_t valeur = Partie->Plateaux[Partie->Coup][colonne][ligne];
+        const QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
+        return QStringLiteral("Colonne %1, ligne %2 : %3").arg(colonne).arg(ligne).arg(contenu);
+    };
+    grille.EnTeteColonne = [](int c) { return QString::number(c + 1); };
+    grille.RectCase = [this](int l, int c) {
+        return QRect(OrigineX + c * TailleCase, OrigineY + l * TailleCase, TailleCase, TailleCase);
+    };
+    return grille;
 }
 
 TMenuItem *TFormMain::ItemColonne(int colonne) const
@@ -223,7 +272,7 @@ void TFormMain::DessinerNumeros()
 {
     TCanvas &canvas = Canvas();
     // The winner's colour once there is one, else the colour of the player to move next.
-    const uint8_t joueur = Partie->Gagnant != 0 ? Partie->Gagnant : Partie->JoueurSuivant();
+    const uint8_t joueur = joueurDesNumeros(*Partie);
     for (int c = 1; c <= NbColonnes; ++c) {
         const QString s = QString::number(c);
         canvas.BrushColor = Color();
@@ -332,9 +381,11 @@ void TFormMain::TimerChuteTimer(QObject *)
         ActualiserColonnes();
         ColonneChute = 0;
         LigneChute = 0;
+        signalerRepos(*this, c, l);
         return;
     }
     Partie->Gagnant = Partie->JoueurCourant();
+    signalerRepos(*this, c, l);
     StatusBar->SetSimpleText(QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.")
                                  .arg(MenuItemPartieNouvelle->ShortCutText()));
     SetCursor(TCursor::crNo);
@@ -423,6 +474,7 @@ void TFormMain::MenuItemPartieNouvelleClick(QObject *)
         Application().MessageBox(QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"),
                                  QStringLiteral("Problème de mémoire"), TIcone::Erreur, TBoutons::Ok);
     }
+    SignalerGrille(&ClientArea());
 }
 
 void TFormMain::MenuItemPartieOuvrirClick(QObject *)
@@ -446,6 +498,7 @@ void TFormMain::MenuItemPartieOuvrirClick(QObject *)
         Application().MessageBox(QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"),
                                  QStringLiteral("Problème de mémoire"), TIcone::Erreur, TBoutons::Ok);
     }
+    SignalerGrille(&ClientArea());
 }
 
 void TFormMain::MenuItemPartieEnregistrerClick(QObject *)
@@ -493,6 +546,7 @@ void TFormMain::MenuItemDefaireClick(QObject *)
         MenuItemRefaire->SetEnabled(true);
         DessinerPlateau();
         ActualiserColonnes();
+        SignalerGrille(&ClientArea());
     }
     MenuItemDefaire->SetEnabled(Partie->Coup > 0);
 }
@@ -507,6 +561,7 @@ void TFormMain::MenuItemRefaireClick(QObject *)
         MenuItemDefaire->SetEnabled(true);
         DessinerPlateau();
         ActualiserColonnes();
+        SignalerGrille(&ClientArea());
     }
     MenuItemRefaire->SetEnabled(Partie->Coup < Partie->CoupMax);
 }

@@ -5,6 +5,7 @@
 
 #include "forms/gorvane.h"
 #include "model/basegv.h"
+#include "platform/accessible.h"
 #include "platform/form.h"
 
 #include <memory>
@@ -103,6 +104,8 @@ private:
     void TerminerChute();
     // The column item of that column (1 to 7), found by its name.
     TMenuItem *ItemColonne(int colonne) const;
+    // The board as a screen reader reads it.
+    TGrilleAccessible PlateauAccessible();
 
     // ---- State ----
     int32_t TailleCase = 0;      // side of a cell, pixels

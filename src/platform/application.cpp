@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/accessible.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -23,6 +25,7 @@ TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
     traduire(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     traduire(QStringLiteral("grv_fr"), QStringLiteral(":/i18n"));
     installEventFilter(this);
+    InstallerAccessibilite();
     Parametres = arguments();
 }
 

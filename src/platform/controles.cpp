@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/dialogform.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -51,6 +52,9 @@ void TShape::SetBrush(TColor couleur)
 {
     brush_ = couleur;
     update();
+    // The name may tell the colour.
+    QAccessibleEvent evenement(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
 }
 
 void TShape::paintEvent(QPaintEvent *)

@@ -38,6 +38,8 @@ public:
     TShapeType Shape() const { return forme_; }
     TColor Brush() const { return brush_; }
     void SetBrush(TColor couleur);
+    // What a screen reader calls the shape, asked for only when one reads it.
+    std::function<QString()> NomAccessible;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -54,6 +54,9 @@ TClientArea::TClientArea(TForm &form) : QWidget(&form), form_(form)
     setObjectName(QStringLiteral("ClientArea"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Holding the focus, the area is where a screen reader stands, and it follows the
+    // focus to what the area tells. Nothing shows it: no frame is drawn.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TClientArea::allouerImage()
