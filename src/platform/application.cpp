@@ -41,7 +41,9 @@ QString TApplication::CheminParametres(const QString &nom) const
         return CheminParametresImpose;
     const QFileInfo programme(ExeName());
     const QString aCote = programme.absoluteDir().filePath(nom);
-    if (QFileInfo::exists(aCote) || QFileInfo(programme.absolutePath()).isWritable())
+    // /usr belongs to the package manager, even when the user (root) could write there.
+    const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
+    if (!installe && (QFileInfo::exists(aCote) || QFileInfo(programme.absolutePath()).isWritable()))
         return aCote;
     const QString dossier =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gorvane");

@@ -27,7 +27,8 @@ public:
 
     // Path of the settings file named nom: beside the program when it is there already or
     // the program's folder can take it, as in a portable copy or a build tree; otherwise,
-    // as for a program installed in a system folder, in the user's configuration folder.
+    // as for a program installed in a system folder (always under /usr), in the user's
+    // configuration folder.
     QString CheminParametres(const QString &nom) const;
     // Set by tests to keep the settings file in a scratch folder.
     QString CheminParametresImpose;
