@@ -1,5 +1,5 @@
 # One entry point: every target installs the Debian packages it needs first.
-.PHONY: all deps build run test asan bench fuzz aleatoire clean
+.PHONY: all deps build run test asan bench fuzz aleatoire deb clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
@@ -15,7 +15,10 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-run: build
+# The game alone: the tests and benchmarks are left to `make test` and `make bench`.
+run: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target GRV
 	./build/default/GRV
 
 test: build
@@ -42,6 +45,11 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	sh tools/fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
+# The Debian package, built from a copy of the tree under build/deb; prints its path.
+# `make deb DEB_BUILD_OPTIONS=nocheck` skips the tests at build time.
+deb: deps
+	@sh tools/deb.sh
 
 clean:
 	rm -rf build

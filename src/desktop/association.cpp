@@ -87,10 +87,15 @@ QString argumentExec(const QString &chemin)
 
 // Another type already claiming the pattern keeps it: our earlier registration (per user or
 // installed) does not count as another.
+// A file name the pattern matches.
+QString nomSelonMotif(const TIdentite &identite)
+{
+    return QStringLiteral("document") + identite.Motif.mid(1);
+}
+
 bool motifLibre(const TIdentite &identite)
 {
-    const QList<QMimeType> types =
-        QMimeDatabase().mimeTypesForFileName(QStringLiteral("document") + identite.Motif.mid(1));
+    const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName(nomSelonMotif(identite));
     return std::all_of(types.begin(), types.end(), [&](const QMimeType &t) { return t.name() == identite.TypeMime; });
 }
 
@@ -191,6 +196,64 @@ void actualiserCache(const QString &outil, const QString &dossier, const QString
     }
 }
 
+// The program that a desktop entry's Exec starts: its first word, unquoted and unescaped
+// (the reverse of argumentExec), looked up on PATH when it is a bare name.
+QString programmeExec(const QString &exec)
+{
+    QString valeur;  // the key file's own escapes undone
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec[i] == QLatin1Char('\\') && i + 1 < exec.size()) {
+            const QChar c = exec[++i];
+            valeur += c == QLatin1Char('s') ? QChar(QLatin1Char(' ')) : c;
+        } else {
+            valeur += exec[i];
+        }
+    }
+    QString programme;
+    if (valeur.startsWith(QLatin1Char('"'))) {
+        for (qsizetype i = 1; i < valeur.size() && valeur[i] != QLatin1Char('"'); ++i) {
+            if (valeur[i] == QLatin1Char('\\') && i + 1 < valeur.size())
+                ++i;
+            programme += valeur[i];
+        }
+    } else {
+        programme = valeur.section(QLatin1Char(' '), 0, 0);
+    }
+    return programme.contains(QLatin1Char('/')) ? programme : QStandardPaths::findExecutable(programme);
+}
+
+// True when the system's data folders (the user's own excluded) already open the identity's
+// documents with this very program file, as once the package is installed: the first launcher
+// <Id>.desktop found there lists the type and starts this file, and the type owns the pattern.
+bool associationSystemeVers(const TIdentite &identite, const QString &programme)
+{
+    QStringList dossiers = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    dossiers.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    for (const QString &dossier : dossiers) {
+        QFile lanceur(dossier + QStringLiteral("/applications/") + identite.Id + QStringLiteral(".desktop"));
+        if (!lanceur.open(QIODevice::ReadOnly))
+            continue;
+        QString exec;
+        QStringList types;
+        bool entree = false;
+        for (const QByteArray &octets : lanceur.readAll().split('\n')) {
+            const QString ligne = QString::fromUtf8(octets).trimmed();
+            if (ligne.startsWith(QLatin1Char('[')))
+                entree = ligne == QLatin1String("[Desktop Entry]");
+            else if (entree && ligne.startsWith(QLatin1String("Exec=")))
+                exec = ligne.mid(5);
+            else if (entree && ligne.startsWith(QLatin1String("MimeType=")))
+                types = ligne.mid(9).split(QLatin1Char(';'));
+        }
+        const QString cible = QFileInfo(programmeExec(exec)).canonicalFilePath();
+        return types.contains(identite.TypeMime) && !cible.isEmpty() &&
+               cible == QFileInfo(programme).canonicalFilePath() &&
+               QMimeDatabase().mimeTypeForFile(nomSelonMotif(identite), QMimeDatabase::MatchExtension).name() ==
+                   identite.TypeMime;
+    }
+    return false;
+}
+
 }  // namespace
 
 TAssociationFreedesktop::TAssociationFreedesktop(TIdentite identite) : identite_(std::move(identite))
@@ -215,13 +278,18 @@ void TAssociationFreedesktop::Associer(const QString &executable)
         echec(QStringLiteral("Impossible de lancer %1 depuis le bureau").arg(programme));
 
     const QString paquet = donnees + QStringLiteral("/mime/packages/") + identite_.Id + QStringLiteral(".xml");
+    const QString entree = donnees + QStringLiteral("/applications/") + IdOuverture() + QStringLiteral(".desktop");
+    // Installed by the package manager for this program, the type needs nothing in the user's
+    // home, unless an earlier start of another copy left a registration there: that one is
+    // brought back to this program as usual.
+    if (!QFileInfo::exists(paquet) && !QFileInfo::exists(entree) && associationSystemeVers(identite_, programme))
+        return;
     const bool mimeChange = ecrireSiChange(paquet, paquetMime(identite_, motifLibre(identite_)));
     ecrireIcones(identite_.DossierIcones, donnees);
     if (parLien)
         lier(lien, programme);
     else
         delier(lien);
-    const QString entree = donnees + QStringLiteral("/applications/") + IdOuverture() + QStringLiteral(".desktop");
     const bool entreeChange = ecrireSiChange(entree, entreeBureau(identite_, parLien ? lien : programme));
 
     actualiserCache(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"),

@@ -24,7 +24,9 @@ public:
 //   <Id>/<NomLien>                       a link to the program, when its path cannot be
 //                                        written in a desktop entry ('%', '=', control characters)
 // A file is replaced only when its content changes; then update-mime-database or
-// update-desktop-database refreshes the desktop's caches, when installed.
+// update-desktop-database refreshes the desktop's caches, when installed. Nothing is written
+// when the system's folders already register the type for this program (the package's
+// launcher starts it) and the user's folder holds no registration of an earlier copy.
 class TAssociationFreedesktop : public TAssociation {
 public:
     explicit TAssociationFreedesktop(TIdentite identite);

@@ -1,8 +1,11 @@
 #include "forms/gorvane.h"
 
 #include "forms/couleurs_f.h"
+#include "forms/lignecommande.h"
 #include "forms/main_f.h"
 #include "platform/application.h"
+
+#include <iostream>
 
 const TIdentite &IdentiteGorvane()
 {
@@ -20,9 +23,18 @@ const TIdentite &IdentiteGorvane()
     return identite;
 }
 
-int LancerGorvane(int &argc, char **argv, const std::function<void(TApplication &)> &avantBoucle)
+int LancerGorvane(int argc, char **argv, const std::function<void(TApplication &)> &avantBoucle)
 {
-    TApplication application(argc, argv, IdentiteGorvane());
+    // Before the application: --help and --version need no display and leave no trace.
+    const TLigneCommande ligne = LireLigneCommande(argc, argv, std::cout);
+    if (ligne.CodeSortie)
+        return *ligne.CodeSortie;
+    // Qt sees none of the arguments, so that none is taken for one of its own options
+    // (-style, -reverse...): the first after the options is the saved game, as it stands.
+    int argcQt = 1;
+    TApplication application(argcQt, argv, IdentiteGorvane());
+    for (int i = ligne.PremierArgument; i < argc; ++i)
+        application.Parametres << QString::fromLocal8Bit(argv[i]);
     application.Title = TitreProgramme;
     application.CreateForm<TFormMain>();
     application.CreateForm<TFormCouleurs>();

@@ -13,8 +13,9 @@ inline const QString TitreProgramme = QStringLiteral("Zorvel's Gorvane");
 
 const TIdentite &IdentiteGorvane();
 
-// The program: the application, the main window, then the colour dialog, and the message
-// loop. avantBoucle, when given, sees the application just before the loop starts.
-int LancerGorvane(int &argc, char **argv, const std::function<void(TApplication &)> &avantBoucle = {});
+// The program: the terminal's options, the application, the main window, then the colour
+// dialog, and the message loop. avantBoucle, when given, sees the application just before
+// the loop starts.
+int LancerGorvane(int argc, char **argv, const std::function<void(TApplication &)> &avantBoucle = {});
 
 #endif

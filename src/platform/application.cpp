@@ -68,7 +68,11 @@ QString TApplication::CheminParametres(const QString &nom) const
         return cheminParametresImpose_;
     const QFileInfo programme(ExeName());
     const QString aCote = programme.absoluteDir().filePath(nom);
-    if (QFileInfo::exists(aCote) || QFileInfo(programme.absolutePath()).isWritable())
+    // A file put there (a portable copy, a shared install whose administrator handed it to
+    // the users) is the one. None is made under /usr, which belongs to the package manager,
+    // even when the user (root) could write there.
+    const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
+    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(programme.absolutePath()).isWritable()))
         return aCote;
     const QString dossier =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +

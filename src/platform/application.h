@@ -53,9 +53,10 @@ public:
     // Full path of the running program file.
     QString ExeName() const;
 
-    // Path of the settings file named nom: beside the program when it is there already or
-    // the program's folder can take it, as in a portable copy or a build tree; otherwise,
-    // as for a program installed in a system folder, in the user's configuration folder.
+    // Path of the settings file named nom: beside the program when it is there already, or
+    // when the program's folder can take it outside /usr, as in a portable copy or a build
+    // tree; otherwise, as for a program installed in a system folder, in the user's
+    // configuration folder.
     QString CheminParametres(const QString &nom) const;
 
     // The one seam for everything modal; tests put scripted answers in its place.

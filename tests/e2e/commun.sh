@@ -5,6 +5,9 @@ set -euo pipefail
 GRV=$1
 TEMP=$(mktemp -d)
 export HOME=$TEMP/home XDG_CONFIG_HOME=$TEMP/config XDG_DATA_HOME=$TEMP/data XDG_RUNTIME_DIR=$TEMP/run
+# The X server of xvfb-run, even from a Wayland session where Qt would take the compositor.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 PID=
 terminer() {

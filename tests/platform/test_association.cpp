@@ -297,6 +297,89 @@ INSTANTIATE_TEST_SUITE_P(
                       CasExec{"lineBreak", "a\nb", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<CasExec> &info) { return std::string(info.param.nom); });
 
+// ---- A registration installed with the program, as by the package manager.
+
+// The system's folders hold the installed launcher, with the given Exec and MimeType values,
+// and, when asked, the installed MIME package.
+void installerLanceur(const QString &systeme, const QString &exec, const QString &types, bool avecType)
+{
+    ecrireDans(systeme + QStringLiteral("/applications/") + IdBureau + QStringLiteral(".desktop"),
+           QStringLiteral("[Desktop Entry]\nType=Application\nName=Gorvane\nExec=%1\nMimeType=%2\n")
+               .arg(exec, types)
+               .toUtf8());
+    if (!avecType)
+        return;
+    ecrireDans(systeme + QStringLiteral("/mime/packages/") + IdBureau + QStringLiteral(".xml"),
+           lire(Donnees + QLatin1Char('/') + IdBureau + QStringLiteral(".xml")));
+    ASSERT_EQ(executer(QStringLiteral("update-mime-database"), {systeme + QStringLiteral("/mime")}).code, 0);
+}
+
+struct CasSysteme {
+    const char *nom;
+    const char *dossier;  // of the program, under the scratch folder
+    const char *exec;     // %1 the program, %2 a link to it
+    const char *types;
+    bool avecType;        // the MIME package installed too
+    bool ecrit;           // the start registers the type for the user
+};
+
+void PrintTo(const CasSysteme &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class SystemeTest : public AssociationTest, public ::testing::WithParamInterface<CasSysteme> {};
+
+TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
+{
+    const CasSysteme &c = GetParam();
+    const QString exe = programme(QString::fromUtf8(c.dossier));
+    ecrireDans(exe, "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString lien = programme(QStringLiteral("raccourci"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lien).absolutePath()));
+    ASSERT_TRUE(QFile::link(exe, lien));
+    // Only our system folder: the machine's own may hold the installed package.
+    environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
+    environnement_.insert(QStringLiteral("PATH"), QFileInfo(exe).absolutePath() + QStringLiteral(":/usr/bin:/bin"));
+    const QString exec = QString::fromUtf8(c.exec).replace(QStringLiteral("%1"), exe).replace(QStringLiteral("%2"), lien);
+    installerLanceur(systeme(), exec, QString::fromUtf8(c.types), c.avecType);
+
+    const Sortie sortie = demarrer(exe);
+    ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
+    if (c.ecrit)
+        EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), exe);
+    else
+        EXPECT_EQ(empreinte(donnees()), Empreinte()) << "written under the user's data folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installee, SystemeTest,
+    ::testing::Values(
+        CasSysteme{"thisProgram", "jeux", "%1 %f", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quoted", "mes jeux", "\"%1\" %f", "application/x-gorvane-save;", true, false},
+        CasSysteme{"throughALink", "jeux", "%2 %f", "application/x-gorvane-save;", true, false},
+        CasSysteme{"bareNameOnPath", "jeux", "GRV %f", "Text/plain;application/x-gorvane-save;", true, false},
+        CasSysteme{"anotherProgram", "jeux", "/bin/sh %f", "application/x-gorvane-save;", true, true},
+        CasSysteme{"missingProgram", "jeux", "/nulle/part/GRV %f", "application/x-gorvane-save;", true, true},
+        CasSysteme{"typeNotListed", "jeux", "%1 %f", "text/plain;", true, true},
+        CasSysteme{"typeNotInstalled", "jeux", "%1 %f", "application/x-gorvane-save;", false, true}),
+    [](const ::testing::TestParamInfo<CasSysteme> &info) { return std::string(info.param.nom); });
+
+// A copy started earlier left its registration in the user's folder, which hides the system's:
+// the installed program brings it back to itself, as any start does.
+TEST_F(AssociationTest, earlierCopysRegistrationFollowsTheInstalledProgram)
+{
+    const QString exe = programme(QStringLiteral("jeux"));
+    ecrireDans(exe, "#!/bin/sh\n");
+    environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
+    installerLanceur(systeme(), exe + QStringLiteral(" %f"), QStringLiteral("application/x-gorvane-save;"), true);
+    ASSERT_EQ(demarrer(programme(QStringLiteral("copie"))).code, 0);
+    ASSERT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), programme(QStringLiteral("copie")));
+    ASSERT_EQ(demarrer(exe).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), exe);
+}
+
 // ---- Failures: an exception, and what was done before it stays.
 
 TEST_F(AssociationTest, anyFailureThrowsAndKeepsWhatWasWritten)

@@ -1,0 +1,43 @@
+#!/bin/bash
+# The package as a user gets it, on a machine where we may install packages (root): install
+# it, open a saved game from the desktop (gio open, as a file manager does) under a virtual
+# X server, then remove it and find nothing of it left under /usr.
+# Usage: tests/paquet/installer.sh build/deb/gorvane_<version>_<arch>.deb
+set -euo pipefail
+PAQUET=$(realpath "$1")
+ICI=$(cd "$(dirname "$0")" && pwd)
+export DEBIAN_FRONTEND=noninteractive
+
+[ "$(id -u)" = 0 ] || { echo "installing packages needs root: skipped"; exit 0; }
+if dpkg-query -W -f='${db:Status-Status}' gorvane 2>/dev/null | grep -qx installed; then
+    echo "FAIL: gorvane is already installed on this machine; this check would remove it" >&2
+    exit 1
+fi
+retirer() {
+    if dpkg-query -W -f='${db:Status-Status}' gorvane 2>/dev/null | grep -qvx not-installed; then
+        apt-get purge -y -q gorvane </dev/null >/dev/null || true
+    fi
+}
+trap retirer EXIT
+
+echo "== apt-get install $PAQUET"
+apt-get install -y -q "$PAQUET" </dev/null | grep -E '^(Setting up|Processing triggers|Unpacking|The following)' || true
+FICHIERS=$(dpkg -L gorvane)
+echo "$FICHIERS" | grep -qx /usr/games/GRV || { echo "FAIL: no /usr/games/GRV" >&2; exit 1; }
+grep -qx 'Exec=/usr/games/GRV %f' /usr/share/applications/org.gorvane.Gorvane.desktop ||
+    { echo "FAIL: the launcher does not start /usr/games/GRV" >&2; exit 1; }
+echo "/usr/games/GRV --version: $(/usr/games/GRV --version)"
+man -w GRV
+
+echo "== gio open, in a desktop session under Xvfb"
+xvfb-run -a -s "-screen 0 800x700x24" bash "$ICI/ouvrir.sh"
+
+echo "== apt-get purge gorvane"
+apt-get purge -y -q gorvane </dev/null | grep -E '^(Removing|Purging|Processing triggers)' || true
+etat=$(dpkg-query -W -f='${db:Status-Status}' gorvane 2>/dev/null || true)
+[ -z "$etat" ] || [ "$etat" = not-installed ] || { echo "FAIL: gorvane is still $etat" >&2; exit 1; }
+restes=$(for f in $FICHIERS; do [ -f "$f" ] || [ -L "$f" ] && echo "$f"; done; true)
+restes+=$(find /usr -iname '*gorvane*' -o -name 'GRV' -o -name 'GRV.*' 2>/dev/null)
+[ -z "$restes" ] || { echo "FAIL: left under /usr: $restes" >&2; exit 1; }
+echo "nothing of gorvane left under /usr"
+echo "PASS: installed, opened by association, removed"
