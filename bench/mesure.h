@@ -46,8 +46,8 @@ private:
             for (const QByteArray &ligne : etat.readAll().split('\n'))
                 if (ligne.startsWith("VmHWM:"))
                     pic = ligne.mid(6).trimmed().split(' ').value(0);
-        std::printf("affiche %lld %s\n",
-                    static_cast<long long>(maintenant.tv_sec) * 1000000000LL + maintenant.tv_nsec, pic.constData());
+        std::printf("affiche %lld %s\n", static_cast<long long>(maintenant.tv_sec) * 1000000000LL + maintenant.tv_nsec,
+                    pic.constData());
         std::fflush(stdout);
         // exit(), not quit(): quit() would first ask the windows whether they may close.
         QCoreApplication::exit(0);

@@ -52,8 +52,8 @@ int main(int argc, char **argv)
         return 1;
     const long cellule = static_cast<long>(in.TailleCase) * in.TailleCase;
     const long client = static_cast<long>(form.ClientWidth()) * form.ClientHeight();
-    std::printf("client area %dx%d = %ld px, cell %dx%d = %ld px\n\n", form.ClientWidth(), form.ClientHeight(),
-                client, in.TailleCase, in.TailleCase, cellule);
+    std::printf("client area %dx%d = %ld px, cell %dx%d = %ld px\n\n", form.ClientWidth(), form.ClientHeight(), client,
+                in.TailleCase, in.TailleCase, cellule);
 
     rapporter("Nouvelle", mesurer(form, [&] { form.MenuItemPartieNouvelleClick(nullptr); }), cellule);
     Surface pireChute;
@@ -80,15 +80,19 @@ int main(int argc, char **argv)
             pireClignotement = s;
     }
     rapporter("blink tick, worst (line of 4)", pireClignotement, cellule);
-    rapporter("Refaire / Défaire (full repaint)", mesurer(form, [&] {
-                  in.MenuItemDefaire->SetEnabled(true);
-                  form.MenuItemDefaireClick(nullptr);
-              }),
+    rapporter("Refaire / Défaire (full repaint)",
+              mesurer(form,
+                      [&] {
+                          in.MenuItemDefaire->SetEnabled(true);
+                          form.MenuItemDefaireClick(nullptr);
+                      }),
               cellule);
-    rapporter("pointer moves over the board", mesurer(form, [&] {
-                  for (int x = 0; x < form.ClientWidth(); x += 7)
-                      form.FormMouseMove(&form, {}, x, in.OrigineY + 10);
-              }),
+    rapporter("pointer moves over the board",
+              mesurer(form,
+                      [&] {
+                          for (int x = 0; x < form.ClientWidth(); x += 7)
+                              form.FormMouseMove(&form, {}, x, in.OrigineY + 10);
+                      }),
               cellule);
     std::printf("\n%d fall ticks measured; a full repaint is %ld px (%.1f cells)\n", ticks, client,
                 static_cast<double>(client) / static_cast<double>(cellule));

@@ -24,8 +24,9 @@ int main(int argc, char **argv)
         new MesureDemarrage(application);
     QMainWindow fenetre;
     fenetre.setWindowTitle(QStringLiteral("Fenêtre nue"));
-    fenetre.menuBar()->addMenu(QStringLiteral("&Fichier"))->addAction(QStringLiteral("&Quitter"), &application,
-                                                                       &QCoreApplication::quit);
+    fenetre.menuBar()
+        ->addMenu(QStringLiteral("&Fichier"))
+        ->addAction(QStringLiteral("&Quitter"), &application, &QCoreApplication::quit);
     fenetre.setCentralWidget(new Client);
     fenetre.resize(392, 485);
     fenetre.show();

@@ -247,18 +247,16 @@ bool associationSystemeVers(const TIdentite &identite, const QString &programme)
         }
         const QString cible = QFileInfo(programmeExec(exec)).canonicalFilePath();
         return types.contains(identite.TypeMime) && !cible.isEmpty() &&
-               cible == QFileInfo(programme).canonicalFilePath() &&
-               QMimeDatabase().mimeTypeForFile(nomSelonMotif(identite), QMimeDatabase::MatchExtension).name() ==
-                   identite.TypeMime;
+            cible == QFileInfo(programme).canonicalFilePath() &&
+            QMimeDatabase().mimeTypeForFile(nomSelonMotif(identite), QMimeDatabase::MatchExtension).name() ==
+            identite.TypeMime;
     }
     return false;
 }
 
 }  // namespace
 
-TAssociationFreedesktop::TAssociationFreedesktop(TIdentite identite) : identite_(std::move(identite))
-{
-}
+TAssociationFreedesktop::TAssociationFreedesktop(TIdentite identite) : identite_(std::move(identite)) {}
 
 QString TAssociationFreedesktop::IdOuverture() const
 {

@@ -94,8 +94,7 @@ Place chercher(Vue texte, Vue section, Vue cle)
     return p;
 }
 
-template <typename T>
-std::optional<T> nombre(Vue texte, int base)
+template <typename T> std::optional<T> nombre(Vue texte, int base)
 {
     T n{};
     const char *fin = texte.data() + texte.size();
@@ -152,10 +151,7 @@ std::optional<int32_t> ini::entier(const QByteArray &texte)
     return nombre<int32_t>(t, 10);
 }
 
-TFichierIni::TFichierIni(QString chemin)
-    : chemin_(std::move(chemin))
-{
-}
+TFichierIni::TFichierIni(QString chemin) : chemin_(std::move(chemin)) {}
 
 const QString &TFichierIni::Chemin() const
 {

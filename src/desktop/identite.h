@@ -6,14 +6,14 @@
 #include <QString>
 
 struct TIdentite {
-    QString Id;            // reverse-DNS name of the launcher, the icon, the MIME package and the metainfo
-    QString Nom;           // the program's name in menus
-    QString TypeMime;      // the type of its documents
-    QString Motif;         // their file-name pattern, "*.ext"
-    QString PaquetMime;    // the MIME package declaring the type, with its pattern (a resource)
-    QString DossierIcones; // its icons, as hicolor/<size>/apps/<Id>.<ext> below this folder (a resource)
+    QString Id;                    // reverse-DNS name of the launcher, the icon, the MIME package and the metainfo
+    QString Nom;                   // the program's name in menus
+    QString TypeMime;              // the type of its documents
+    QString Motif;                 // their file-name pattern, "*.ext"
+    QString PaquetMime;            // the MIME package declaring the type, with its pattern (a resource)
+    QString DossierIcones;         // its icons, as hicolor/<size>/apps/<Id>.<ext> below this folder (a resource)
     QString DossierConfiguration;  // its folder in the user's configuration folder
-    QString NomLien;       // the link to the program when its path cannot go in a desktop entry
+    QString NomLien;               // the link to the program when its path cannot go in a desktop entry
 };
 
 #endif

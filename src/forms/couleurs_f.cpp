@@ -37,7 +37,7 @@ constexpr uint32_t en32(TColor c)
 }
 // Slots A to P, two rows of eight.
 constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
-    en32(clYellow), en32(clBlue), Aqua, Fuchsia, Vide, Vide, Vide, Vide,
+    en32(clYellow), en32(clBlue), Aqua,   Fuchsia, Vide, Vide, Vide, Vide,
     en32(clRed),    Lime,         Orange, Pourpre, Vide, Vide, Vide, Vide,
 };
 
@@ -111,14 +111,14 @@ void TFormCouleurs::ConstruireComposants()
     Label2 = new TLabel(this, QStringLiteral("Label2"), QStringLiteral("Joueur 2 :"), QRect(24, 136, 49, 13));
     Shape2 = new TShape(this, QStringLiteral("Shape2"), TShapeType::stCircle, QRect(88, 128, 32, 32));
     Button2 = new TButton(this, QStringLiteral("Button2"), changer, QRect(136, 136, 57, 17));
-    ButtonReinitialiser = new TButton(this, QStringLiteral("ButtonReinitialiser"),
-                                      QStringLiteral("&Réinitialiser avec couleurs par défaut"),
-                                      QRect(16, 180, 185, 21));
+    ButtonReinitialiser =
+        new TButton(this, QStringLiteral("ButtonReinitialiser"),
+                    QStringLiteral("&Réinitialiser avec couleurs par défaut"), QRect(16, 180, 185, 21));
     ButtonOk = new TButton(this, QStringLiteral("ButtonOk"), QStringLiteral("Valider"), QRect(16, 214, 49, 21));
-    ButtonAppliquer = new TButton(this, QStringLiteral("ButtonAppliquer"), QStringLiteral("Appliquer"),
-                                  QRect(80, 214, 57, 21));
-    ButtonAnnuler = new TButton(this, QStringLiteral("ButtonAnnuler"), QStringLiteral("Annuler"),
-                                QRect(152, 214, 49, 21));
+    ButtonAppliquer =
+        new TButton(this, QStringLiteral("ButtonAppliquer"), QStringLiteral("Appliquer"), QRect(80, 214, 57, 21));
+    ButtonAnnuler =
+        new TButton(this, QStringLiteral("ButtonAnnuler"), QStringLiteral("Annuler"), QRect(152, 214, 49, 21));
 
     Button0->Tag = 0;
     Button1->Tag = 1;

@@ -4,9 +4,9 @@
 #ifndef GRV_FORMS_COULEURS_F_H
 #define GRV_FORMS_COULEURS_F_H
 
+#include "desktop/fichierini.h"
 #include "platform/controles.h"
 #include "platform/dialogform.h"
-#include "desktop/fichierini.h"
 #include "platform/types.h"
 
 #include <array>

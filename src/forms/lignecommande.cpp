@@ -4,19 +4,18 @@
 
 namespace {
 
-constexpr std::string_view Aide =
-    "Zorvel's Gorvane : quatre en ligne pour deux joueurs sur un même ordinateur.\n"
-    "\n"
-    "Utilisation : GRV [PARTIE.grv]\n"
-    "Ouvre la fenêtre du jeu et, si elle est donnée, la partie sauvegardée PARTIE.grv.\n"
-    "\n"
-    "Options :\n"
-    "  -h, --help   affiche cette aide et quitte\n"
-    "  --version    affiche le nom et la version du programme et quitte\n"
-    "  --           termine les options : l'argument suivant est la partie à ouvrir,\n"
-    "               même s'il commence par « - »\n"
-    "\n"
-    "Le manuel : man 6 GRV\n";
+constexpr std::string_view Aide = "Zorvel's Gorvane : quatre en ligne pour deux joueurs sur un même ordinateur.\n"
+                                  "\n"
+                                  "Utilisation : GRV [PARTIE.grv]\n"
+                                  "Ouvre la fenêtre du jeu et, si elle est donnée, la partie sauvegardée PARTIE.grv.\n"
+                                  "\n"
+                                  "Options :\n"
+                                  "  -h, --help   affiche cette aide et quitte\n"
+                                  "  --version    affiche le nom et la version du programme et quitte\n"
+                                  "  --           termine les options : l'argument suivant est la partie à ouvrir,\n"
+                                  "               même s'il commence par « - »\n"
+                                  "\n"
+                                  "Le manuel : man 6 GRV\n";
 
 constexpr std::string_view Version = "GRV (Gorvane) " GRV_VERSION "\n";
 

@@ -6,9 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 
 std::unique_ptr<TGorvane> Partie;
@@ -63,36 +63,36 @@ void TFormMain::ConstruireComposants()
     MainMenu = new TMainMenu(this, QStringLiteral("MainMenu"));
     using F = TFormMain;
     const QKeySequence aucun;
-    CreerItems<F>(*this, *MainMenu, {
-        // field, name, caption, shortcut, enabled at start, OnClick, in the sub-menu of
-        {&F::MenuItemPartie, "MenuItemPartie", "&Partie", aucun, true, nullptr, {}},
-        {&F::MenuItemPartieNouvelle, "MenuItemPartieNouvelle", "&Nouvelle...", Qt::CTRL | Qt::Key_N, true,
-         &F::MenuItemPartieNouvelleClick, "MenuItemPartie"},
-        {&F::MenuItemPartieOuvrir, "MenuItemPartieOuvrir", "&Ouvrir...", Qt::CTRL | Qt::Key_O, true,
-         &F::MenuItemPartieOuvrirClick, "MenuItemPartie"},
-        {&F::MenuItemPartieEnregistrer, "MenuItemPartieEnregistrer", "&Enregistrer...", Qt::CTRL | Qt::Key_E, false,
-         &F::MenuItemPartieEnregistrerClick, "MenuItemPartie"},
-        {&F::MenuItemPartieEnregistrerSous, "MenuItemPartieEnregistrerSous", "&Enregistrer sous...", aucun, false,
-         &F::MenuItemPartieEnregistrerSousClick, "MenuItemPartie"},
-        {&F::MenuItemPartieQuitter, "MenuItemPartieQuitter", "&Quitter", Qt::CTRL | Qt::Key_Q, true,
-         &F::MenuItemPartieQuitterClick, "MenuItemPartie"},
-        {&F::MenuItemEdition, "MenuItemEdition", "&Edition", aucun, true, nullptr, {}},
-        {&F::MenuItemDefaire, "MenuItemDefaire", "&Défaire", Qt::CTRL | Qt::Key_Z, false, &F::MenuItemDefaireClick,
-         "MenuItemEdition"},
-        {&F::MenuItemRefaire, "MenuItemRefaire", "&Refaire", Qt::CTRL | Qt::Key_Y, false, &F::MenuItemRefaireClick,
-         "MenuItemEdition"},
-        {&F::MenuItemSeparator1, "MenuItemSeparator1", "-", aucun, true, nullptr, "MenuItemEdition"},
-        {&F::MenuItemCouleurs, "MenuItemCouleurs", "&Couleurs...", Qt::CTRL | Qt::Key_C, true,
-         &F::MenuItemCouleursClick, "MenuItemEdition"},
-        // A top-level item without a sub-menu: choosing it runs its handler at once.
-        {&F::MenuItemAPropos, "MenuItemAPropos", "&?", Qt::Key_F1, true, &F::MenuItemAProposClick, {}},
-    });
+    CreerItems<F>(*this, *MainMenu,
+                  {
+                      // field, name, caption, shortcut, enabled at start, OnClick, in the sub-menu of
+                      {&F::MenuItemPartie, "MenuItemPartie", "&Partie", aucun, true, nullptr, {}},
+                      {&F::MenuItemPartieNouvelle, "MenuItemPartieNouvelle", "&Nouvelle...", Qt::CTRL | Qt::Key_N, true,
+                       &F::MenuItemPartieNouvelleClick, "MenuItemPartie"},
+                      {&F::MenuItemPartieOuvrir, "MenuItemPartieOuvrir", "&Ouvrir...", Qt::CTRL | Qt::Key_O, true,
+                       &F::MenuItemPartieOuvrirClick, "MenuItemPartie"},
+                      {&F::MenuItemPartieEnregistrer, "MenuItemPartieEnregistrer", "&Enregistrer...",
+                       Qt::CTRL | Qt::Key_E, false, &F::MenuItemPartieEnregistrerClick, "MenuItemPartie"},
+                      {&F::MenuItemPartieEnregistrerSous, "MenuItemPartieEnregistrerSous", "&Enregistrer sous...",
+                       aucun, false, &F::MenuItemPartieEnregistrerSousClick, "MenuItemPartie"},
+                      {&F::MenuItemPartieQuitter, "MenuItemPartieQuitter", "&Quitter", Qt::CTRL | Qt::Key_Q, true,
+                       &F::MenuItemPartieQuitterClick, "MenuItemPartie"},
+                      {&F::MenuItemEdition, "MenuItemEdition", "&Edition", aucun, true, nullptr, {}},
+                      {&F::MenuItemDefaire, "MenuItemDefaire", "&Défaire", Qt::CTRL | Qt::Key_Z, false,
+                       &F::MenuItemDefaireClick, "MenuItemEdition"},
+                      {&F::MenuItemRefaire, "MenuItemRefaire", "&Refaire", Qt::CTRL | Qt::Key_Y, false,
+                       &F::MenuItemRefaireClick, "MenuItemEdition"},
+                      {&F::MenuItemSeparator1, "MenuItemSeparator1", "-", aucun, true, nullptr, "MenuItemEdition"},
+                      {&F::MenuItemCouleurs, "MenuItemCouleurs", "&Couleurs...", Qt::CTRL | Qt::Key_C, true,
+                       &F::MenuItemCouleursClick, "MenuItemEdition"},
+                      // A top-level item without a sub-menu: choosing it runs its handler at once.
+                      {&F::MenuItemAPropos, "MenuItemAPropos", "&?", Qt::Key_F1, true, &F::MenuItemAProposClick, {}},
+                  });
 
     // Item n: "Colonne &n", Tag n, the digit key n of the main row, disabled at design time.
     PopupMenuJoue = new TPopupMenu(this, QStringLiteral("PopupMenuJoue"));
-    for (TMenuItem *F::*champ : {&F::MenuItemColonne1, &F::MenuItemColonne2, &F::MenuItemColonne3,
-                                 &F::MenuItemColonne4, &F::MenuItemColonne5, &F::MenuItemColonne6,
-                                 &F::MenuItemColonne7}) {
+    for (TMenuItem *F::*champ : {&F::MenuItemColonne1, &F::MenuItemColonne2, &F::MenuItemColonne3, &F::MenuItemColonne4,
+                                 &F::MenuItemColonne5, &F::MenuItemColonne6, &F::MenuItemColonne7}) {
         const int n = PopupMenuJoue->actions().size() + 1;
         const QString chiffre = QString::number(n);
         auto *item = new TMenuItem(this, NomItemColonne + chiffre, QStringLiteral("Colonne &") + chiffre,
@@ -159,8 +159,8 @@ TGrilleAccessible TFormMain::PlateauAccessible()
     grille.Description = [] {
         if (Partie->Gagnant == 0 && Partie->Coup >= NbCoupsMax)
             return QStringLiteral("Plateau plein, sans gagnant.");
-        const QString texte = Partie->Gagnant != 0 ? QStringLiteral("Le joueur %1 a gagné.")
-                                                   : QStringLiteral("Au tour du joueur %1.");
+        const QString texte =
+            Partie->Gagnant != 0 ? QStringLiteral("Le joueur %1 a gagné.") : QStringLiteral("Au tour du joueur %1.");
         return texte.arg(joueurDesNumeros(*Partie));
     };
     grille.TexteCase = [](int l, int c) {
@@ -308,7 +308,7 @@ void TFormMain::QuitterSurvol()
 void TFormMain::FormMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
 {
     const bool surPlateau = OrigineX <= X && X < OrigineX + NbColonnes * TailleCase && OrigineY <= Y &&
-                            Y < OrigineY + NbLignes * TailleCase;
+        Y < OrigineY + NbLignes * TailleCase;
     if (!surPlateau) {
         if (ColonneSurvol != 0)
             QuitterSurvol();
@@ -319,8 +319,7 @@ void TFormMain::FormMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
         return;  // text and cursor change once per column entered
     ColonneSurvol = c;
     if (ItemColonne(c)->Enabled()) {
-        StatusBar->SetSimpleText(
-            QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(c));
+        StatusBar->SetSimpleText(QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(c));
         SetCursor(TCursor::crDefault);
     } else {
         QuitterSurvol();
@@ -456,9 +455,9 @@ void TFormMain::FormCloseQuery(QObject *, bool &CanClose)
         CanClose = true;
         return;
     }
-    CanClose = Application().MessageBox(QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
-                                        QStringLiteral("Confirmation"), TIcone::Question,
-                                        TBoutons::OuiNon) == TReponse::Oui;
+    CanClose =
+        Application().MessageBox(QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
+                                 QStringLiteral("Confirmation"), TIcone::Question, TBoutons::OuiNon) == TReponse::Oui;
 }
 
 void TFormMain::MenuItemPartieNouvelleClick(QObject *)

@@ -59,7 +59,7 @@ private:
 
     // ---- The designed components ----
     TTimer *TimerChute;
-    TTimer *TimerAlignement;   // Tag: blink phase, 1 shown, 0 hidden
+    TTimer *TimerAlignement;  // Tag: blink phase, 1 shown, 0 hidden
     TMainMenu *MainMenu;
     TMenuItem *MenuItemPartie;
     TMenuItem *MenuItemEdition;
@@ -80,7 +80,7 @@ private:
     TMenuItem *MenuItemColonne6;
     TMenuItem *MenuItemColonne7;
     TStatusBar *StatusBar;
-    TFileDialog *OpenDialog;   // Tag 1 only while start-up opens the command-line file
+    TFileDialog *OpenDialog;  // Tag 1 only while start-up opens the command-line file
     TFileDialog *SaveDialog;
     TMenuItem *MenuItemRefaire;
     TMenuItem *MenuItemSeparator1;
@@ -113,10 +113,10 @@ private:
     int32_t LargeurPlateau = 0;  // 7 cells
     int32_t OrigineX = 0;        // the board's top-left corner, client pixels
     int32_t OrigineY = 0;
-    int32_t ColonneChute = 0;    // the move under way (then the winning token): column,
-    int32_t LigneChute = 0;      // and row; 0 while no move is under way
-    int32_t ColonneSurvol = 0;   // the playable column under the pointer, or 0
-    QString NomPartie;           // the game's file name, empty without one
+    int32_t ColonneChute = 0;   // the move under way (then the winning token): column,
+    int32_t LigneChute = 0;     // and row; 0 while no move is under way
+    int32_t ColonneSurvol = 0;  // the playable column under the pointer, or 0
+    QString NomPartie;          // the game's file name, empty without one
 };
 
 extern TFormMain *FormMain;

@@ -131,7 +131,7 @@ public:
         if (reste_ < 4)
             return false;
         const uint32_t u = static_cast<uint32_t>(octets_[0]) | static_cast<uint32_t>(octets_[1]) << 8 |
-                           static_cast<uint32_t>(octets_[2]) << 16 | static_cast<uint32_t>(octets_[3]) << 24;
+            static_cast<uint32_t>(octets_[2]) << 16 | static_cast<uint32_t>(octets_[3]) << 24;
         valeur = static_cast<int32_t>(u);
         octets_ += 4;
         reste_ -= 4;
@@ -230,7 +230,7 @@ bool TGorvane::DepuisOctets(const uint8_t *octets, std::size_t taille)
 {
     Lecteur l(octets, taille);
     bool complet = l.lire(Version) && l.lire(Coup) && l.lire(CoupMax) && l.lire(NbArriere) && l.lire(NbAvant) &&
-                   l.lire(Direction) && l.lire(Gagnant);
+        l.lire(Direction) && l.lire(Gagnant);
     for (TPlateau &plateau : Plateaux)
         for (int c = 1; c <= NbColonnes && complet; ++c)
             for (int r = 1; r <= NbLignes && complet; ++r)

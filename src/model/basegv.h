@@ -25,8 +25,16 @@ extern const std::array<uint8_t, 9> DirOpposee;
 // One column of a board, addressed by row 1 (bottom) to 6 (top).
 class TColonne {
 public:
-    uint8_t &operator[](int ligne) { assert(ligne >= 1 && ligne <= NbLignes); return cases_[ligne - 1]; }
-    uint8_t operator[](int ligne) const { assert(ligne >= 1 && ligne <= NbLignes); return cases_[ligne - 1]; }
+    uint8_t &operator[](int ligne)
+    {
+        assert(ligne >= 1 && ligne <= NbLignes);
+        return cases_[ligne - 1];
+    }
+    uint8_t operator[](int ligne) const
+    {
+        assert(ligne >= 1 && ligne <= NbLignes);
+        return cases_[ligne - 1];
+    }
     bool operator==(const TColonne &) const = default;
 
 private:
@@ -36,8 +44,16 @@ private:
 // One board, addressed by column 1 (left) to 7 (right).
 class TPlateau {
 public:
-    TColonne &operator[](int colonne) { assert(colonne >= 1 && colonne <= NbColonnes); return colonnes_[colonne - 1]; }
-    const TColonne &operator[](int colonne) const { assert(colonne >= 1 && colonne <= NbColonnes); return colonnes_[colonne - 1]; }
+    TColonne &operator[](int colonne)
+    {
+        assert(colonne >= 1 && colonne <= NbColonnes);
+        return colonnes_[colonne - 1];
+    }
+    const TColonne &operator[](int colonne) const
+    {
+        assert(colonne >= 1 && colonne <= NbColonnes);
+        return colonnes_[colonne - 1];
+    }
     bool operator==(const TPlateau &) const = default;
 
 private:
@@ -48,13 +64,13 @@ private:
 // No operation checks its preconditions; the callers guarantee them.
 class TGorvane {
 public:
-    int32_t Version = 1;     // layout version; a loaded game keeps its file's value
-    uint8_t Coup = 0;        // index of the current board = tokens on it
-    uint8_t CoupMax = 0;     // highest board a move has opened; the limit of redo
-    int32_t NbArriere = 0;   // last test: run length against Direction
-    int32_t NbAvant = 0;     // last test: run length along Direction
-    uint8_t Direction = 0;   // last test: last direction examined, 1 to 4; 0 before any test
-    uint8_t Gagnant = 0;     // 0 none, else the winning player
+    int32_t Version = 1;                          // layout version; a loaded game keeps its file's value
+    uint8_t Coup = 0;                             // index of the current board = tokens on it
+    uint8_t CoupMax = 0;                          // highest board a move has opened; the limit of redo
+    int32_t NbArriere = 0;                        // last test: run length against Direction
+    int32_t NbAvant = 0;                          // last test: run length along Direction
+    uint8_t Direction = 0;                        // last test: last direction examined, 1 to 4; 0 before any test
+    uint8_t Gagnant = 0;                          // 0 none, else the winning player
     std::array<TPlateau, NbPlateaux> Plateaux{};  // Plateaux[b][c][r]; b 0..42, c 1..7, r 1..6
 
     // Opens board Coup + 1 as a copy of board Coup; at Coup 42 there is none and nothing changes.

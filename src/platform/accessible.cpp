@@ -105,7 +105,10 @@ public:
         return courante_ == ligne * grille_.Colonnes + colonne && widget()->hasFocus() && Presente();
     }
     QRect VersEcran(const QRect &r) const { return QRect(widget()->mapToGlobal(r.topLeft()), r.size()); }
-    QAccessibleInterface *EnTete(int colonne) const { return enfant(colonne, [&] { return new TAccessibleEnTete(*self(), colonne); }); }
+    QAccessibleInterface *EnTete(int colonne) const
+    {
+        return enfant(colonne, [&] { return new TAccessibleEnTete(*self(), colonne); });
+    }
 
     // What the reader was last told, so that only what changed is told again.
     void SignalerCase(int ligne, int colonne);

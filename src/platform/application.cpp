@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStandardPaths>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTranslator>
 
 TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
-    : QApplication(argc, argv), identite_(identite), modales_(std::make_unique<TModalesQt>()),
+    : QApplication(argc, argv),
+      identite_(identite),
+      modales_(std::make_unique<TModalesQt>()),
       association_(std::make_unique<TAssociationFreedesktop>(identite))
 {
     // Lets the desktop match the window with the installed launcher and its icon.
@@ -74,9 +76,8 @@ QString TApplication::CheminParametres(const QString &nom) const
     const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
     if (QFileInfo::exists(aCote) || (!installe && QFileInfo(programme.absolutePath()).isWritable()))
         return aCote;
-    const QString dossier =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-                            identite_.DossierConfiguration;
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+        identite_.DossierConfiguration;
     QDir().mkpath(dossier);
     return dossier + QLatin1Char('/') + nom;
 }

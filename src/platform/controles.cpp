@@ -15,8 +15,7 @@ constexpr TColor CouleurTrait = clBlack;
 
 }  // namespace
 
-TLabel::TLabel(QWidget *owner, const QString &nom, const QString &caption, const QRect &place)
-    : QLabel(caption, owner)
+TLabel::TLabel(QWidget *owner, const QString &nom, const QString &caption, const QRect &place) : QLabel(caption, owner)
 {
     setObjectName(nom);
     setGeometry(place);
@@ -41,8 +40,7 @@ void TLabel::ajuster()
     resize(mesures.horizontalAdvance(text()), mesures.height());
 }
 
-TShape::TShape(QWidget *owner, const QString &nom, TShapeType forme, const QRect &place)
-    : QWidget(owner), forme_(forme)
+TShape::TShape(QWidget *owner, const QString &nom, TShapeType forme, const QRect &place) : QWidget(owner), forme_(forme)
 {
     setObjectName(nom);
     setGeometry(place);

@@ -6,9 +6,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-TDialogForm::TDialogForm(QWidget *owner) : owner_(owner)
-{
-}
+TDialogForm::TDialogForm(QWidget *owner) : owner_(owner) {}
 
 void TDialogForm::CadreFixe(int largeur, int hauteur)
 {

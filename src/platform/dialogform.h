@@ -31,7 +31,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;  // Escape presses the cancel button
-    void reject() override;  // Escape without a cancel button, and the window manager's close
+    void reject() override;                     // Escape without a cancel button, and the window manager's close
 
 private:
     friend class TModalesQt;

@@ -4,8 +4,8 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -300,7 +300,7 @@ bool TForm::ToucheChiffre(const QKeyEvent &touche)
     if (item == items.end())
         return false;
     const Qt::KeyboardModifiers interdits = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                                            Qt::MetaModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+        Qt::MetaModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
     if (!(touche.modifiers() & interdits) && (*item)->isEnabled())
         (*item)->trigger();
     return true;

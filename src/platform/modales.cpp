@@ -30,9 +30,9 @@ QStringList filtresQt(const QString &filtre)
 TReponse TModalesQt::MessageBox(QWidget *parent, const QString &texte, const QString &titre, TIcone icone,
                                 TBoutons boutons)
 {
-    const QMessageBox::Icon icon = icone == TIcone::Erreur     ? QMessageBox::Critical
-                                   : icone == TIcone::Question ? QMessageBox::Question
-                                                               : QMessageBox::Information;
+    const QMessageBox::Icon icon = icone == TIcone::Erreur ? QMessageBox::Critical
+        : icone == TIcone::Question                        ? QMessageBox::Question
+                                                           : QMessageBox::Information;
     const auto standard = boutons == TBoutons::OuiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QString lignes = texte;
     lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -56,7 +56,7 @@ bool TModalesQt::ExecuterFichier(QWidget *parent, TFileDialog &dialogue)
     boite.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
                      QFileDialog::HideNameFilterDetails);
     boite.setAcceptMode(dialogue.mode == TFileDialog::Mode::Enregistrer ? QFileDialog::AcceptSave
-                                                                          : QFileDialog::AcceptOpen);
+                                                                        : QFileDialog::AcceptOpen);
     boite.setFileMode(QFileDialog::AnyFile);
     boite.setNameFilters(filtresQt(dialogue.Filter));
     boite.setDefaultSuffix(dialogue.DefaultExt);

@@ -33,8 +33,10 @@ protected:
     // Resizes the window until its client area is largeur x hauteur.
     void fixerClient(int largeur, int hauteur)
     {
-        for (int essai = 0; essai < 50 && (form->ClientWidth() != largeur || form->ClientHeight() != hauteur); ++essai) {
-            form->resize(form->width() + largeur - form->ClientWidth(), form->height() + hauteur - form->ClientHeight());
+        for (int essai = 0; essai < 50 && (form->ClientWidth() != largeur || form->ClientHeight() != hauteur);
+             ++essai) {
+            form->resize(form->width() + largeur - form->ClientWidth(),
+                         form->height() + hauteur - form->ClientHeight());
             QCoreApplication::processEvents();
         }
         ASSERT_EQ(form->ClientWidth(), largeur);

@@ -25,7 +25,8 @@ std::vector<Evenement> evenements;
 void capturer(QAccessibleEvent *e)
 {
     QAccessibleInterface *iface = e->accessibleInterface();
-    Evenement ev{e->type(), iface ? iface->role() : QAccessible::NoRole, iface ? iface->text(QAccessible::Name) : QString()};
+    Evenement ev{e->type(), iface ? iface->role() : QAccessible::NoRole,
+                 iface ? iface->text(QAccessible::Name) : QString()};
     if (QAccessibleTableCellInterface *cellule = iface ? iface->tableCellInterface() : nullptr) {
         ev.ligne = cellule->rowIndex();
         ev.colonne = cellule->columnIndex();
@@ -55,7 +56,10 @@ protected:
     }
 
     QAccessibleInterface *plateau() { return QAccessible::queryAccessibleInterface(&form->ClientArea()); }
-    QString nomCase(int ligne, int colonne) { return plateau()->tableInterface()->cellAt(ligne, colonne)->text(QAccessible::Name); }
+    QString nomCase(int ligne, int colonne)
+    {
+        return plateau()->tableInterface()->cellAt(ligne, colonne)->text(QAccessible::Name);
+    }
     QString description() { return plateau()->text(QAccessible::Description); }
     void nouvelle() { QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier); }
     void tomber()
@@ -80,8 +84,9 @@ protected:
     }
     static int modeles()
     {
-        return static_cast<int>(std::count_if(evenements.begin(), evenements.end(),
-                                              [](const Evenement &e) { return e.type == QAccessible::TableModelChanged; }));
+        return static_cast<int>(std::count_if(evenements.begin(), evenements.end(), [](const Evenement &e) {
+            return e.type == QAccessible::TableModelChanged;
+        }));
     }
 };
 
@@ -192,10 +197,14 @@ TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
         QString description;
     };
     const std::vector<Cas> cas = {
-        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
-         {QStringLiteral("Colonne 4, ligne 1 : vide")}, QStringLiteral("Au tour du joueur 1.")},
-        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
-         {QStringLiteral("Colonne 4, ligne 1 : joueur 1")}, QStringLiteral("Au tour du joueur 2.")},
+        {"Défaire",
+         [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
+         {QStringLiteral("Colonne 4, ligne 1 : vide")},
+         QStringLiteral("Au tour du joueur 1.")},
+        {"Refaire",
+         [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
+         {QStringLiteral("Colonne 4, ligne 1 : joueur 1")},
+         QStringLiteral("Au tour du joueur 2.")},
         {"Ouvrir",
          [&] {
              Script().fichiers.push_back(fichier);
@@ -204,7 +213,8 @@ TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
          {QStringLiteral("Colonne 5, ligne 2 : joueur 2"), QStringLiteral("Colonne 4, ligne 1 : vide"),
           QStringLiteral("Colonne 5, ligne 1 : joueur 1")},
          QStringLiteral("Au tour du joueur 1.")},
-        {"Nouvelle", [&] { nouvelle(); },
+        {"Nouvelle",
+         [&] { nouvelle(); },
          {QStringLiteral("Colonne 5, ligne 2 : vide"), QStringLiteral("Colonne 5, ligne 1 : vide")},
          QStringLiteral("Au tour du joueur 1.")},
     };
@@ -302,12 +312,30 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     TGrilleAccessible grille;
     grille.Lignes = 2;
     grille.Colonnes = 2;
-    grille.Presente = [=] { compter(); return true; };
-    grille.Nom = [=] { compter(); return QStringLiteral("Grille"); };
-    grille.Description = [=] { compter(); return QString(); };
-    grille.TexteCase = [=](int, int) { compter(); return QStringLiteral("case"); };
-    grille.EnTeteColonne = [=](int) { compter(); return QString(); };
-    grille.RectCase = [=](int, int) { compter(); return QRect(); };
+    grille.Presente = [=] {
+        compter();
+        return true;
+    };
+    grille.Nom = [=] {
+        compter();
+        return QStringLiteral("Grille");
+    };
+    grille.Description = [=] {
+        compter();
+        return QString();
+    };
+    grille.TexteCase = [=](int, int) {
+        compter();
+        return QStringLiteral("case");
+    };
+    grille.EnTeteColonne = [=](int) {
+        compter();
+        return QString();
+    };
+    grille.RectCase = [=](int, int) {
+        compter();
+        return QRect();
+    };
     QWidget zone;
     DecrireGrille(&zone, grille);
     zone.show();

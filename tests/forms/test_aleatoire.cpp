@@ -66,9 +66,8 @@ protected:
         Script().couleurs = {pile() ? std::optional<TColor>(hasard(0x1000000)) : std::nullopt};
         // In the colour dialog: a few of its buttons, then Valider or Annuler.
         Script().formulaire = [this](TDialogForm &) {
-            const std::array<TButton *, 6> boutons = {c->ButtonFond, c->Button0, c->Button1,
-                                                      c->Button2, c->ButtonReinitialiser,
-                                                      c->ButtonAppliquer};
+            const std::array<TButton *, 6> boutons = {c->ButtonFond,          c->Button0,        c->Button1, c->Button2,
+                                                      c->ButtonReinitialiser, c->ButtonAppliquer};
             for (int i = hasard(4); i > 0; --i)
                 boutons[static_cast<size_t>(hasard(6))]->click();
             (pile() ? c->ButtonOk : c->ButtonAnnuler)->click();
@@ -88,17 +87,16 @@ protected:
             form->TimerAlignementTimer(in->TimerAlignement);
     }
 
-    QPoint pointAuHasard()
-    {
-        return {hasard(form->ClientWidth() + 40) - 20, hasard(form->ClientHeight() + 40) - 20};
-    }
+    QPoint pointAuHasard() { return {hasard(form->ClientWidth() + 40) - 20, hasard(form->ClientHeight() + 40) - 20}; }
 
     // One random action; its name goes to the journal.
     std::string agir()
     {
-        static const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
-                                                              Qt::KeypadModifier, Qt::ControlModifier, Qt::AltModifier};
-        static const Qt::Key raccourcis[] = {Qt::Key_N, Qt::Key_O, Qt::Key_E, Qt::Key_Q, Qt::Key_Z, Qt::Key_Y, Qt::Key_C};
+        static const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier,      Qt::NoModifier,
+                                                              Qt::ShiftModifier,   Qt::KeypadModifier,
+                                                              Qt::ControlModifier, Qt::AltModifier};
+        static const Qt::Key raccourcis[] = {Qt::Key_N, Qt::Key_O, Qt::Key_E, Qt::Key_Q,
+                                             Qt::Key_Z, Qt::Key_Y, Qt::Key_C};
         preparerReponses();
         switch (hasard(16)) {
         case 0:
@@ -133,10 +131,11 @@ protected:
             return "ctrl+" + std::string(1, static_cast<char>(touche));
         }
         case 6: {
-            const QList<QAction *> items = {in->MenuItemPartieNouvelle, in->MenuItemPartieOuvrir,
-                                             in->MenuItemPartieEnregistrer, in->MenuItemPartieEnregistrerSous,
-                                             in->MenuItemPartieQuitter, in->MenuItemDefaire, in->MenuItemRefaire,
-                                             in->MenuItemAPropos, in->ItemColonne(1 + hasard(7))};
+            const QList<QAction *> items = {in->MenuItemPartieNouvelle,    in->MenuItemPartieOuvrir,
+                                            in->MenuItemPartieEnregistrer, in->MenuItemPartieEnregistrerSous,
+                                            in->MenuItemPartieQuitter,     in->MenuItemDefaire,
+                                            in->MenuItemRefaire,           in->MenuItemAPropos,
+                                            in->ItemColonne(1 + hasard(7))};
             QAction *item = items[hasard(static_cast<int>(items.size()))];
             item->trigger();  // does nothing when disabled, as in the menu
             return "menu " + item->objectName().toStdString();
@@ -144,7 +143,8 @@ protected:
         case 7: {
             const int largeur = LargeurClientMin + hasard(500);
             const int hauteur = HauteurClientMin + hasard(400);
-            form->resize(form->width() + largeur - form->ClientWidth(), form->height() + hauteur - form->ClientHeight());
+            form->resize(form->width() + largeur - form->ClientWidth(),
+                         form->height() + hauteur - form->ClientHeight());
             QCoreApplication::processEvents();
             return "resize " + std::to_string(largeur) + "x" + std::to_string(hauteur);
         }
@@ -196,8 +196,9 @@ protected:
         if (in->TimerAlignement->Enabled()) {
             ASSERT_NE(g.Gagnant, 0);
         }
-        ASSERT_EQ(form->Caption(), in->NomPartie.isEmpty() ? TitreProgramme
-                                                             : QStringLiteral("%1 [%2]").arg(TitreProgramme, in->NomPartie));
+        ASSERT_EQ(form->Caption(),
+                  in->NomPartie.isEmpty() ? TitreProgramme
+                                          : QStringLiteral("%1 [%2]").arg(TitreProgramme, in->NomPartie));
         // The same game: only the move's board may have changed, and nothing once won.
         if (memePartie && avant) {
             for (int b = 0; b <= NbCoupsMax; ++b) {
@@ -232,7 +233,7 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
         // A new game may take the place of the old one at the same address: go by the command.
         const std::string &fait = journal.back();
         const bool memePartie = fait != "ctrl+N" && fait != "ctrl+O" && fait != "menu MenuItemPartieNouvelle" &&
-                                fait != "menu MenuItemPartieOuvrir";
+            fait != "menu MenuItemPartieOuvrir";
         if (journal.size() > 12)
             journal.pop_front();
         std::ostringstream trace;
@@ -248,8 +249,8 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
         ouvertures += !memePartie && Partie && !in->NomPartie.isEmpty();
     }
     // What the run went through, for the record.
-    std::cout << "seed " << graine << ": " << actions << " actions, " << coups << " moves, " << victoires
-              << " wins, " << ouvertures << " games opened, " << Script().boites.size() << " message boxes\n";
+    std::cout << "seed " << graine << ": " << actions << " actions, " << coups << " moves, " << victoires << " wins, "
+              << ouvertures << " games opened, " << Script().boites.size() << " message boxes\n";
 }
 
 }  // namespace

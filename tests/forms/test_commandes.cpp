@@ -106,7 +106,10 @@ struct Ligne {
 
 class EtatsTest : public CommandesTest, public ::testing::WithParamInterface<Ligne> {};
 
-void PrintTo(const Ligne &l, std::ostream *os) { *os << l.evenement; }
+void PrintTo(const Ligne &l, std::ostream *os)
+{
+    *os << l.evenement;
+}
 
 TEST_P(EtatsTest, itemsFollowTheTable)
 {
@@ -223,12 +226,32 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
 TEST_F(CommandesTest, closingAsksOnlyWithAMoveOnTheBoardShown)
 {
     const QString question = QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?");
-    struct Cas { const char *quoi; std::function<void()> preparer; bool demande; };
-    for (const Cas &k : {Cas{"no game", [] {}, false},
-                         Cas{"new game", [this] { nouvelle(); }, false},
-                         Cas{"every move undone", [this] { nouvelle(); jouer({1, 2}); defaire(); defaire(); }, false},
-                         Cas{"a move", [this] { nouvelle(); jouer({1}); }, true},
-                         Cas{"a won game", [this] { nouvelle(); jouer({1, 2, 1, 2, 1, 2, 1}); }, true}}) {
+    struct Cas {
+        const char *quoi;
+        std::function<void()> preparer;
+        bool demande;
+    };
+    for (const Cas &k : {Cas{"no game", [] {}, false}, Cas{"new game", [this] { nouvelle(); }, false},
+                         Cas{"every move undone",
+                             [this] {
+                                 nouvelle();
+                                 jouer({1, 2});
+                                 defaire();
+                                 defaire();
+                             },
+                             false},
+                         Cas{"a move",
+                             [this] {
+                                 nouvelle();
+                                 jouer({1});
+                             },
+                             true},
+                         Cas{"a won game",
+                             [this] {
+                                 nouvelle();
+                                 jouer({1, 2, 1, 2, 1, 2, 1});
+                             },
+                             true}}) {
         SCOPED_TRACE(k.quoi);
         in->FermerPartie();
         k.preparer();
@@ -283,7 +306,8 @@ TEST_F(CommandesTest, ouvrirCancelledChangesNothing)
     ouvrir(std::nullopt);
     EXPECT_EQ(Partie.get(), avant);
     EXPECT_EQ(in->NomPartie, chemin(QStringLiteral("a.grv")));
-    EXPECT_EQ(form->Caption(), TitreProgramme + QStringLiteral(" [") + chemin(QStringLiteral("a.grv")) + QStringLiteral("]"));
+    EXPECT_EQ(form->Caption(),
+              TitreProgramme + QStringLiteral(" [") + chemin(QStringLiteral("a.grv")) + QStringLiteral("]"));
 }
 
 TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
@@ -299,11 +323,14 @@ TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
     QByteArray court(reinterpret_cast<const char *>(octets.data()), 1821);
     QByteArray coup43(reinterpret_cast<const char *>(octets.data()), 1822);
     coup43[4] = 43;
-    struct Cas { const char *quoi; QString nom; };
-    for (const Cas &k : {Cas{"missing", chemin(QStringLiteral("absent.grv"))},
-                         Cas{"1821 bytes", ecrire(QStringLiteral("court.grv"), court)},
-                         Cas{"Coup 43", ecrire(QStringLiteral("coup43.grv"), coup43)},
-                         Cas{"a folder", dossier.path()}}) {
+    struct Cas {
+        const char *quoi;
+        QString nom;
+    };
+    for (const Cas &k :
+         {Cas{"missing", chemin(QStringLiteral("absent.grv"))},
+          Cas{"1821 bytes", ecrire(QStringLiteral("court.grv"), court)},
+          Cas{"Coup 43", ecrire(QStringLiteral("coup43.grv"), coup43)}, Cas{"a folder", dossier.path()}}) {
         SCOPED_TRACE(k.quoi);
         nouvelle();
         jouer({3});
@@ -375,7 +402,8 @@ TEST_F(CommandesTest, enregistrerAsksForANameOnceThenWritesAtOnce)
     enregistrer();
     EXPECT_TRUE(in->NomPartie.isEmpty());
     EXPECT_EQ(form->Caption(), TitreProgramme);
-    EXPECT_EQ(Script().dialoguesFichier, std::vector<QString>{QStringLiteral("Spécifiez un nom à votre partie de sauvegarde")});
+    EXPECT_EQ(Script().dialoguesFichier,
+              std::vector<QString>{QStringLiteral("Spécifiez un nom à votre partie de sauvegarde")});
 
     const QString nom = chemin(QStringLiteral("partie.grv"));
     Script().fichiers.push_back(nom);
@@ -491,9 +519,12 @@ TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
 
 TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
 {
-    struct Cas { const char *commande; std::function<void()> faire; int coup; };
-    for (const Cas &k : {Cas{"Défaire", [this] { defaire(); }, 0},
-                         Cas{"Refaire", [this] { refaire(); }, 1},
+    struct Cas {
+        const char *commande;
+        std::function<void()> faire;
+        int coup;
+    };
+    for (const Cas &k : {Cas{"Défaire", [this] { defaire(); }, 0}, Cas{"Refaire", [this] { refaire(); }, 1},
                          Cas{"Enregistrer", [this] { enregistrerSous(chemin(QStringLiteral("c.grv"))); }, 1},
                          Cas{"Ouvrir cancelled", [this] { ouvrir(std::nullopt); }, 1},
                          Cas{"closing, answered No", [this] { form->close(); }, 1}}) {

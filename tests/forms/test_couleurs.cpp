@@ -1,13 +1,13 @@
 // The colour dialog: its component tree, the colours it applies and the settings file.
-#include "platform/application.h"
 #include "fenetre.h"
 #include "fichiers.h"
+#include "platform/application.h"
 
 #include <QColorDialog>
-#include <QPushButton>
-#include <QWindow>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,8 +135,9 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
             ordre << w->objectName();
         w = w->nextInFocusChain();
     } while (w != c->ButtonFond);
-    EXPECT_EQ(ordre, (QStringList{"ButtonFond", "Button0", "Button1", "Button2", "ButtonReinitialiser", "ButtonOk",
-                                  "ButtonAppliquer", "ButtonAnnuler"}));
+    EXPECT_EQ(ordre,
+              (QStringList{"ButtonFond", "Button0", "Button1", "Button2", "ButtonReinitialiser", "ButtonOk",
+                           "ButtonAppliquer", "ButtonAnnuler"}));
 
     for (const TButton *b : couleurs->findChildren<TButton *>()) {
         SCOPED_TRACE(b->objectName().toStdString());
@@ -153,7 +154,7 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
     EXPECT_EQ(couleurs->minimumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
     EXPECT_EQ(couleurs->maximumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
     const Qt::WindowFlags boutons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                                    Qt::WindowContextHelpButtonHint;
+        Qt::WindowContextHelpButtonHint;
     EXPECT_TRUE(couleurs->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(couleurs->windowFlags() & boutons);
     EXPECT_EQ(couleurs->font().pixelSize(), 11);
@@ -166,8 +167,8 @@ TEST_F(CouleursTest, customColourSlotsHoldTheTableAtEveryStart)
         QColorDialog::setCustomColor(i, Qt::gray);  // what the last run may have left
     creer();
     // Qt numbers its slots down the columns of two rows: A, I, B, J, ..., then the empty ones.
-    const QColor attendues[] = {VersQColor(clYellow), VersQColor(clRed),  VersQColor(clBlue),    VersQColor(Lime),
-                                QColor(0, 255, 255),  VersQColor(Orange), QColor(255, 0, 255),   VersQColor(Pourpre)};
+    const QColor attendues[] = {VersQColor(clYellow), VersQColor(clRed),  VersQColor(clBlue),  VersQColor(Lime),
+                                QColor(0, 255, 255),  VersQColor(Orange), QColor(255, 0, 255), VersQColor(Pourpre)};
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
         const QColor attendue = i < static_cast<int>(std::size(attendues)) ? attendues[i] : QColor(Qt::white);
         EXPECT_EQ(QColorDialog::customColor(i), attendue) << "Qt slot " << i;
@@ -231,11 +232,17 @@ TEST_P(FichierLu, valuesAreReadAppliedAndWrittenBackAsSignedDecimals)
 }
 
 const CasFichier casFichier[] = {
-    {"hexadecimalAfter0x", "[Couleurs]\nPlateau=0x00FF00\n", {clBlack, Lime, clYellow, clRed},
+    {"hexadecimalAfter0x",
+     "[Couleurs]\nPlateau=0x00FF00\n",
+     {clBlack, Lime, clYellow, clRed},
      "[Couleurs]\nPlateau=65280\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
-    {"hexadecimalAfterDollar", "[Couleurs]\nPlateau=$00FF00\n", {clBlack, Lime, clYellow, clRed},
+    {"hexadecimalAfterDollar",
+     "[Couleurs]\nPlateau=$00FF00\n",
+     {clBlack, Lime, clYellow, clRed},
      "[Couleurs]\nPlateau=65280\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
-    {"aWordGivesTheDefault", "[Couleurs]\nPlateau=vert\n", {clBlack, clBlue, clYellow, clRed},
+    {"aWordGivesTheDefault",
+     "[Couleurs]\nPlateau=vert\n",
+     {clBlack, clBlue, clYellow, clRed},
      "[Couleurs]\nPlateau=16711680\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
     {"allFourKeptAndTheRestOfTheFileToo",
      "; mes couleurs\n[Couleurs]\nFond=128\nPlateau=0\nJoueur1=32768\nJoueur2=$FFFFFFFF\n[Autre]\nCle=1\n",

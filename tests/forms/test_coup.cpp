@@ -269,22 +269,28 @@ TEST_F(CoupTest, tokenCompletingTwoLinesBlinksTheFirstInTestOrder)
 
 TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
 {
-    struct Cas { const char *ou; int dx, dy; int colonne; };
+    struct Cas {
+        const char *ou;
+        int dx, dy;
+        int colonne;
+    };
     const int ox = in->OrigineX;
     const int oy = in->OrigineY;
     const int t = in->TailleCase;
-    for (const Cas &k : {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
-                         Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
-                         Cas{"left of the board", ox - 1, oy + 10, 0}, Cas{"right of the board", ox + 7 * t, oy + 10, 0},
-                         Cas{"the numbers' row", ox + 10, oy - 1, 0}, Cas{"below the board", ox + 10, oy + 6 * t, 0}}) {
+    for (const Cas &k :
+         {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
+          Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
+          Cas{"left of the board", ox - 1, oy + 10, 0}, Cas{"right of the board", ox + 7 * t, oy + 10, 0},
+          Cas{"the numbers' row", ox + 10, oy - 1, 0}, Cas{"below the board", ox + 10, oy + 6 * t, 0}}) {
         SCOPED_TRACE(k.ou);
         QTest::mouseMove(&form->ClientArea(), QPoint(5, 5));  // start from outside
         QTest::mouseMove(&form->ClientArea(), QPoint(k.dx, k.dy));
         EXPECT_EQ(in->ColonneSurvol, k.colonne);
         EXPECT_EQ(form->Cursor(), k.colonne ? TCursor::crDefault : TCursor::crNo);
         EXPECT_EQ(in->StatusBar->SimpleText(),
-                  k.colonne ? QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(k.colonne)
-                            : QString());
+                  k.colonne
+                      ? QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(k.colonne)
+                      : QString());
     }
     // Negative coordinates: left of or above the client area.
     form->FormMouseMove(form.get(), {}, -5, oy + 10);
@@ -345,7 +351,14 @@ TEST_F(CoupTest, pointerRestingOverTheColumnJustPlayedPlaysItAgain)
 // Qt key, text and modifiers, through Qt's shortcut handling and the application's filter.
 TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier)
 {
-    struct Cas { const char *touche; quint32 code; Qt::Key cle; const char *texte; Qt::KeyboardModifiers mod; int colonne; };
+    struct Cas {
+        const char *touche;
+        quint32 code;
+        Qt::Key cle;
+        const char *texte;
+        Qt::KeyboardModifiers mod;
+        int colonne;
+    };
     const Cas cas[] = {
         {"US 1", 10, Qt::Key_1, "1", Qt::NoModifier, 1},
         {"US 7", 16, Qt::Key_7, "7", Qt::NoModifier, 7},

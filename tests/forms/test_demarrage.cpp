@@ -51,9 +51,9 @@ protected:
     {
         EXPECT_EQ(Partie, nullptr);
         EXPECT_EQ(form->Caption(), TitreProgramme);
-        for (const TMenuItem *item : {in->MenuItemColonne1, in->MenuItemColonne4, in->MenuItemColonne7,
-                                      in->MenuItemDefaire, in->MenuItemRefaire, in->MenuItemPartieEnregistrer,
-                                      in->MenuItemPartieEnregistrerSous})
+        for (const TMenuItem *item :
+             {in->MenuItemColonne1, in->MenuItemColonne4, in->MenuItemColonne7, in->MenuItemDefaire,
+              in->MenuItemRefaire, in->MenuItemPartieEnregistrer, in->MenuItemPartieEnregistrerSous})
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     }
 
@@ -72,7 +72,8 @@ TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
     demarrer({});
     sansPartie();
     EXPECT_TRUE(Script().boites.empty());
-    EXPECT_EQ(AssociationScript().executables, std::vector<QString>{Application().ExeName()}) << "registered at every start";
+    EXPECT_EQ(AssociationScript().executables, std::vector<QString>{Application().ExeName()})
+        << "registered at every start";
     EXPECT_FALSE(in->TimerChute->Enabled());
     EXPECT_FALSE(in->TimerAlignement->Enabled());
 }
@@ -108,8 +109,9 @@ TEST_F(DemarrageTest, argumentThatIsNoFileIsAnsweredBeforeTheWindowShows)
         boiteFenetreVisible = true;
         demarrer({argument});
         ASSERT_EQ(Script().boites.size(), 1u);
-        EXPECT_EQ(Script().boites[0].texte,
-                  QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."));
+        EXPECT_EQ(
+            Script().boites[0].texte,
+            QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."));
         EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Impossible d'ouvrir le fichier automatiquement"));
         EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
         EXPECT_FALSE(boiteFenetreVisible);
@@ -133,7 +135,8 @@ TEST_F(DemarrageTest, failedRegistrationIsReportedAndTheStartGoesOn)
     demarrer({partie(QStringLiteral("p.grv"))});
     AssociationScript().echouer = false;
     ASSERT_EQ(Script().boites.size(), 1u);
-    EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"));
+    EXPECT_EQ(Script().boites[0].texte,
+              QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"));
     EXPECT_EQ(Script().boites[0].titre, TitreProgramme);
     EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
     EXPECT_FALSE(boiteFenetreVisible);

@@ -109,7 +109,9 @@ TEST_F(FenetreTest, windowTimersAndDialogsAsDesigned)
 
 TEST_F(FenetreTest, layoutCentresNineCellsAlongTheSmallerSide)
 {
-    struct Cas { int largeur, hauteur, taille, largeurPlateau, hauteurPlateau, ox, oy; };
+    struct Cas {
+        int largeur, hauteur, taille, largeurPlateau, hauteurPlateau, ox, oy;
+    };
     for (const Cas &k : {Cas{392, 466, 43, 301, 258, 45, 104}, Cas{312, 330, 34, 238, 204, 37, 63},
                          Cas{410, 500, 45, 315, 270, 47, 115}, Cas{450, 450, 50, 350, 300, 50, 75},
                          Cas{1000, 700, 77, 539, 462, 230, 119}}) {
@@ -187,7 +189,8 @@ TEST_F(PeintureTest, gridLinesSquaresAndBackgroundLinesAtTheDesignedSize)
     for (int y : {146, 189, 232, 275, 318, 361})
         EXPECT_EQ(pixel(66, y), noir) << "background line at y " << y;
     // Square of cell (1, 1): (46, 320) to (86, 360); of cell (1, 6): (46, 105) to (86, 145).
-    for (QPoint p : {QPoint(46, 320), QPoint(86, 320), QPoint(46, 360), QPoint(86, 360), QPoint(46, 105), QPoint(86, 145)})
+    for (QPoint p :
+         {QPoint(46, 320), QPoint(86, 320), QPoint(46, 360), QPoint(86, 360), QPoint(46, 105), QPoint(86, 145)})
         EXPECT_EQ(pixel(p.x(), p.y()), bleu) << p.x() << "," << p.y();
 }
 
@@ -209,10 +212,11 @@ TEST_F(PeintureTest, numbersStandAboveTheirColumnsInTheColourOfThePlayerToMove)
     // is at least half of the digit's colour and nothing else; outside the digit's box
     // there is only background.
     auto proche = [](QRgb p, QRgb couleur) {
-        const double cc = qRed(couleur) * qRed(couleur) + qGreen(couleur) * qGreen(couleur) + qBlue(couleur) * qBlue(couleur);
+        const double cc =
+            qRed(couleur) * qRed(couleur) + qGreen(couleur) * qGreen(couleur) + qBlue(couleur) * qBlue(couleur);
         const double a = (qRed(p) * qRed(couleur) + qGreen(p) * qGreen(couleur) + qBlue(p) * qBlue(couleur)) / cc;
-        return a >= 0.5 && std::abs(qRed(p) - a * qRed(couleur)) <= 8 && std::abs(qGreen(p) - a * qGreen(couleur)) <= 8 &&
-               std::abs(qBlue(p) - a * qBlue(couleur)) <= 8;
+        return a >= 0.5 && std::abs(qRed(p) - a * qRed(couleur)) <= 8 &&
+            std::abs(qGreen(p) - a * qGreen(couleur)) <= 8 && std::abs(qBlue(p) - a * qBlue(couleur)) <= 8;
     };
     auto compter = [&](int c, QRgb couleur) {
         const int w = form->Canvas().TextWidth(QString::number(c));
@@ -253,13 +257,16 @@ TEST_F(PeintureTest, exactHalvesRoundOutward)
 
 TEST_F(PeintureTest, discMarginsFollowTheCellSize)
 {
-    struct Cas { int largeur, hauteur, taille, disque; };
+    struct Cas {
+        int largeur, hauteur, taille, disque;
+    };
     for (const Cas &k : {Cas{312, 330, 34, 26}, Cas{315, 330, 35, 27}, Cas{450, 450, 50, 38}}) {
         fixerClient(k.largeur, k.hauteur);
         ASSERT_EQ(in->TailleCase, k.taille);
         for (int c = 1; c <= 7; ++c)
             for (int r = 1; r <= 6; ++r)
-                EXPECT_EQ(disque(c, r), std::make_pair(k.disque, k.disque)) << "T " << k.taille << " cell " << c << "," << r;
+                EXPECT_EQ(disque(c, r), std::make_pair(k.disque, k.disque))
+                    << "T " << k.taille << " cell " << c << "," << r;
     }
 }
 

@@ -1,5 +1,5 @@
-#include "model/basegv.h"
 #include "droits.h"
+#include "model/basegv.h"
 #include "plateau_ascii.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,9 @@ protected:
         std::string modele = (fs::temp_directory_path() / "grv-XXXXXX").string();
         ASSERT_NE(::mkdtemp(modele.data()), nullptr);
         dossier_ = modele;
-        fs::permissions(dossier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(dossier_,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
     }
     void TearDown() override
     {
@@ -115,7 +116,10 @@ TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
 {
     TGorvane source = partieAvecLigneAbandonnee();
     const auto o = source.VersOctets();
-    struct Cas { std::size_t taille; bool accepte; };
+    struct Cas {
+        std::size_t taille;
+        bool accepte;
+    };
     for (const Cas &k : {Cas{0, false}, Cas{16, false}, Cas{1821, false}, Cas{1822, true}, Cas{1823, true}}) {
         Octets octets(o.begin(), o.end());
         octets.resize(k.taille, 0xFF);
@@ -146,21 +150,23 @@ TEST_F(FichierTest, readerRefusesOnlyValuesThatWouldIndexOutsideTheTables)
         }
         return g;
     }();
-    struct Cas { const char *quoi; std::size_t offset; uint8_t valeur; bool accepte; };
-    const std::size_t dernier = 1821;            // board 42, column 7, row 6
+    struct Cas {
+        const char *quoi;
+        std::size_t offset;
+        uint8_t valeur;
+        bool accepte;
+    };
+    const std::size_t dernier = 1821;  // board 42, column 7, row 6
     const std::size_t hautColonne1Plateau42 = 16 + 42 * 42 + 5;
-    for (const Cas &k : {Cas{"full board 42 as played", 0, 1, true},
-                         Cas{"Coup 43", 4, 43, false},
-                         Cas{"Coup 255", 4, 255, false},
-                         Cas{"CoupMax 43", 5, 43, false},
-                         Cas{"Gagnant 3", 15, 3, false},
-                         Cas{"cell 3", dernier, 3, false},
-                         Cas{"cell 3 on board 0", 16, 3, false},
-                         // Saved at the start of the last fall: board 42 still the copy of board 41.
-                         Cas{"Coup 42 with room on top", dernier, 0, true},
-                         Cas{"Coup 42 with room in column 1", hautColonne1Plateau42, 0, true},
-                         Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, true},
-                         Cas{"odd Direction and runs kept", 14, 200, true}}) {
+    for (const Cas &k :
+         {Cas{"full board 42 as played", 0, 1, true}, Cas{"Coup 43", 4, 43, false}, Cas{"Coup 255", 4, 255, false},
+          Cas{"CoupMax 43", 5, 43, false}, Cas{"Gagnant 3", 15, 3, false}, Cas{"cell 3", dernier, 3, false},
+          Cas{"cell 3 on board 0", 16, 3, false},
+          // Saved at the start of the last fall: board 42 still the copy of board 41.
+          Cas{"Coup 42 with room on top", dernier, 0, true},
+          Cas{"Coup 42 with room in column 1", hautColonne1Plateau42, 0, true},
+          Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, true},
+          Cas{"odd Direction and runs kept", 14, 200, true}}) {
         const auto o = plein.VersOctets();
         Octets octets(o.begin(), o.end());
         octets[k.offset] = k.valeur;

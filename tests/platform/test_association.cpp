@@ -1,6 +1,6 @@
 #include "desktop/association.h"
-#include "forms/gorvane.h"
 #include "fichiers.h"
+#include "forms/gorvane.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ Empreinte sans(Empreinte e, const QStringList &noms)
 const QString IdBureau = IdentiteGorvane().Id;
 const QString CheminPaquet = QStringLiteral("mime/packages/") + IdBureau + QStringLiteral(".xml");
 const QString CheminEntree = QStringLiteral("applications/") +
-                             TAssociationFreedesktop(IdentiteGorvane()).IdOuverture() + QStringLiteral(".desktop");
+    TAssociationFreedesktop(IdentiteGorvane()).IdOuverture() + QStringLiteral(".desktop");
 const QString CheminLien = IdBureau + QStringLiteral("/GRV");
 const QString LigneMotif = QStringLiteral("<glob pattern=\"*.grv\"/>");
 
@@ -126,13 +126,13 @@ protected:
     void installerAutreType() const
     {
         ecrireDans(systeme() + QStringLiteral("/mime/packages/autre.xml"),
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"application/x-autre-jeu\">\n"
-               "    <comment>Autre jeu</comment>\n"
-               "    <glob pattern=\"*.grv\"/>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n");
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                   "  <mime-type type=\"application/x-autre-jeu\">\n"
+                   "    <comment>Autre jeu</comment>\n"
+                   "    <glob pattern=\"*.grv\"/>\n"
+                   "  </mime-type>\n"
+                   "</mime-info>\n");
         ASSERT_EQ(executer(QStringLiteral("update-mime-database"), {systeme() + QStringLiteral("/mime")}).code, 0);
     }
 
@@ -199,7 +199,8 @@ TEST_F(AssociationTest, entryFollowsTheProgramWhenItMoves)
     ASSERT_EQ(demarrer(premier).code, 0);
     const Empreinte debut = empreinte(donnees());
     ASSERT_EQ(demarrer(pourcent).code, 0);
-    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")),
+              QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
     EXPECT_EQ(QFileInfo(dans(CheminLien)).symLinkTarget(), pourcent);
 
     ASSERT_EQ(demarrer(dernier).code, 0);
@@ -233,9 +234,9 @@ TEST_F(AssociationTest, patternClaimedByAnotherTypeIsLeftToIt)
 
 struct CasExec {
     const char *nom;
-    const char *dossier;   // of the program, under the scratch folder
-    const char *exec;      // the Exec value, %1 for the scratch folder; nullptr: through the link
-    const char *tryExec;   // nullptr: through the link
+    const char *dossier;  // of the program, under the scratch folder
+    const char *exec;     // the Exec value, %1 for the scratch folder; nullptr: through the link
+    const char *tryExec;  // nullptr: through the link
 };
 
 void PrintTo(const CasExec &c, std::ostream *os)
@@ -292,8 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasExec{"backtick", "a`id`b", R"("%1/a\\`id\\`b/GRV" %f)", "%1/a`id`b/GRV"},
                       CasExec{"dollar", "$HOME", R"("%1/\\$HOME/GRV" %f)", "%1/$HOME/GRV"},
                       CasExec{"backslash", R"(a\b)", R"("%1/a\\\\b/GRV" %f)", R"(%1/a\\b/GRV)"},
-                      CasExec{"percent", "100%", nullptr, nullptr},
-                      CasExec{"equals", "a=b", nullptr, nullptr},
+                      CasExec{"percent", "100%", nullptr, nullptr}, CasExec{"equals", "a=b", nullptr, nullptr},
                       CasExec{"lineBreak", "a\nb", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<CasExec> &info) { return std::string(info.param.nom); });
 
@@ -304,13 +304,13 @@ INSTANTIATE_TEST_SUITE_P(
 void installerLanceur(const QString &systeme, const QString &exec, const QString &types, bool avecType)
 {
     ecrireDans(systeme + QStringLiteral("/applications/") + IdBureau + QStringLiteral(".desktop"),
-           QStringLiteral("[Desktop Entry]\nType=Application\nName=Gorvane\nExec=%1\nMimeType=%2\n")
-               .arg(exec, types)
-               .toUtf8());
+               QStringLiteral("[Desktop Entry]\nType=Application\nName=Gorvane\nExec=%1\nMimeType=%2\n")
+                   .arg(exec, types)
+                   .toUtf8());
     if (!avecType)
         return;
     ecrireDans(systeme + QStringLiteral("/mime/packages/") + IdBureau + QStringLiteral(".xml"),
-           lire(Donnees + QLatin1Char('/') + IdBureau + QStringLiteral(".xml")));
+               lire(Donnees + QLatin1Char('/') + IdBureau + QStringLiteral(".xml")));
     ASSERT_EQ(executer(QStringLiteral("update-mime-database"), {systeme + QStringLiteral("/mime")}).code, 0);
 }
 
@@ -319,8 +319,8 @@ struct CasSysteme {
     const char *dossier;  // of the program, under the scratch folder
     const char *exec;     // %1 the program, %2 a link to it
     const char *types;
-    bool avecType;        // the MIME package installed too
-    bool ecrit;           // the start registers the type for the user
+    bool avecType;  // the MIME package installed too
+    bool ecrit;     // the start registers the type for the user
 };
 
 void PrintTo(const CasSysteme &c, std::ostream *os)
@@ -342,7 +342,8 @@ TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
     // Only our system folder: the machine's own may hold the installed package.
     environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
     environnement_.insert(QStringLiteral("PATH"), QFileInfo(exe).absolutePath() + QStringLiteral(":/usr/bin:/bin"));
-    const QString exec = QString::fromUtf8(c.exec).replace(QStringLiteral("%1"), exe).replace(QStringLiteral("%2"), lien);
+    const QString exec =
+        QString::fromUtf8(c.exec).replace(QStringLiteral("%1"), exe).replace(QStringLiteral("%2"), lien);
     installerLanceur(systeme(), exec, QString::fromUtf8(c.types), c.avecType);
 
     const Sortie sortie = demarrer(exe);
@@ -434,7 +435,8 @@ TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
         QDir(outils).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(outils));
         if (echoue) {
-            for (const QString &outil : {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
+            for (const QString &outil :
+                 {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
                 ecrireDans(outils + QLatin1Char('/') + outil, "#!/bin/sh\nexit 1\n");
                 ASSERT_TRUE(QFile::setPermissions(outils + QLatin1Char('/') + outil,
                                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -464,8 +466,7 @@ TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
 TEST(DonneesInstallees, passTheDesktopValidators)
 {
     const QString id = Donnees + QLatin1Char('/') + IdBureau;
-    for (const auto &[programme, arguments] :
-         std::vector<std::pair<QString, QStringList>>{
+    for (const auto &[programme, arguments] : std::vector<std::pair<QString, QStringList>>{
              {QStringLiteral("desktop-file-validate"), {id + QStringLiteral(".desktop")}},
              {QStringLiteral("appstreamcli"),
               {QStringLiteral("validate"), QStringLiteral("--no-net"), id + QStringLiteral(".metainfo.xml")}}}) {

@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -181,19 +181,20 @@ TEST_F(FichierIniTest, writeKeepsEveryOtherByte)
     TFichierIni ini(chemin());
     ini.EcrireEntier("Couleurs", "Fond", 7);
     ini.EcrireEntier("Couleurs", "Joueur1", 65535);
-    EXPECT_EQ(lire(chemin()), "; R\xE9glages de la partie\r\n"
-                              "\r\n"
-                              "[Fenetre]\r\n"
-                              "Fond=1\r\n"
-                              "\r\n"
-                              "[couleurs]\r\n"
-                              "  FOND = 7\r\n"
-                              "# Plateau en rouge\r\n"
-                              "Plateau=0xFF0000\r\n"
-                              "Joueur1=65535\r\n"
-                              "\r\n"
-                              "[Divers]\r\n"
-                              "x=y\r\n");
+    EXPECT_EQ(lire(chemin()),
+              "; R\xE9glages de la partie\r\n"
+              "\r\n"
+              "[Fenetre]\r\n"
+              "Fond=1\r\n"
+              "\r\n"
+              "[couleurs]\r\n"
+              "  FOND = 7\r\n"
+              "# Plateau en rouge\r\n"
+              "Plateau=0xFF0000\r\n"
+              "Joueur1=65535\r\n"
+              "\r\n"
+              "[Divers]\r\n"
+              "x=y\r\n");
 }
 
 TEST_F(FichierIniTest, valueAlreadyHeldIsNotWrittenAgain)
@@ -219,7 +220,11 @@ TEST_F(FichierIniTest, oddFilesGiveDefaultsAndKeepTheirBytes)
     for (int i = 0; i < 4096; ++i)
         binaire.append(static_cast<char>((i * 7919) % 256));
     const QByteArray enorme = QByteArray(8 * 1024 * 1024, ';') + "\n[Couleurs]\nFond=5\n";
-    struct Cas { const char *quoi; QByteArray contenu; int32_t lu; };
+    struct Cas {
+        const char *quoi;
+        QByteArray contenu;
+        int32_t lu;
+    };
     for (const Cas &k : {Cas{"binary", binaire, -1}, Cas{"huge", enorme, 5}}) {
         SCOPED_TRACE(k.quoi);
         ASSERT_TRUE(ecrire(chemin(), k.contenu));
@@ -288,8 +293,7 @@ TEST_P(Droits, writesWhereTheFileMayBeWrittenElseThrowsWithThePathAndLeavesItAlo
         EXPECT_EQ(message, "Impossible d'écrire dans " + chemin().toStdString());
         EXPECT_EQ(lire(chemin()), avant);
     }
-    EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{"reglages.ini"});
+    EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"reglages.ini"});
 }
 
 const CasDroits casDroits[] = {
