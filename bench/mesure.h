@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QMainWindow>
-#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -28,8 +27,10 @@ protected:
             const auto *fenetre = qobject_cast<const QMainWindow *>(static_cast<QWidget *>(objet)->parentWidget());
             if (fenetre && fenetre->centralWidget() == objet) {
                 vu_ = true;
-                // Queued: the painting this event asks for is done when it runs.
-                QTimer::singleShot(0, this, &MesureDemarrage::signaler);
+                // The painting first, delivered here, then the moment it ended.
+                QCoreApplication::sendEvent(objet, evenement);
+                signaler();
+                return true;
             }
         }
         return false;
