@@ -20,12 +20,12 @@ Surface mesurer(TFormMain &form, const std::function<void()> &etape)
 {
     QRegion region;
     long plusGrand = 0;
-    form.Canvas().SurDessin = [&](const QRect &r) {
+    TAccesTest::SurDessin(form.Canvas()) = [&](const QRect &r) {
         region += r;
         plusGrand = std::max<long>(plusGrand, static_cast<long>(r.width()) * r.height());
     };
     etape();
-    form.Canvas().SurDessin = nullptr;
+    TAccesTest::SurDessin(form.Canvas()) = nullptr;
     long pixels = 0;
     for (const QRect &r : region)
         pixels += static_cast<long>(r.width()) * r.height();

@@ -139,8 +139,8 @@ void TClientArea::contextMenuEvent(QContextMenuEvent *e)
 
 void TCanvas::montrer(const QRect &zone)
 {
-    if (SurDessin)
-        SurDessin(zone);
+    if (surDessin_)
+        surDessin_(zone);
     surface_.update(zone);
 }
 

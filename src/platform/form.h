@@ -115,9 +115,6 @@ public:
     TColor BrushColor = 0xFFFFFF;
     TColor FontColor = clBlack;
     QFont Font;
-    // Told of every area drawn, in order: lets tests and benchmarks see what a step paints.
-    std::function<void(const QRect &)> SurDessin;
-
     void FillRect(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -128,7 +125,10 @@ public:
     int TextHeight(const QString &texte) const;
 
 private:
+    friend class TAccesTest;
     void montrer(const QRect &zone);
+    // Told of every area drawn, in order: lets tests and benchmarks see what a step paints.
+    std::function<void(const QRect &)> surDessin_;
     TClientArea &surface_;
     QPoint position_;
 };

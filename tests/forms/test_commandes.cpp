@@ -469,9 +469,9 @@ TEST_F(CommandesTest, undoToTheStartAndRedoToTheEndWithTheColumnsFollowing)
     jouer({1, 1, 1, 1, 1, 1});
     EXPECT_FALSE(in->MenuItemColonne1->isEnabled());
     std::vector<QRect> zones;
-    form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+    TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
     defaire();
-    form->Canvas().SurDessin = nullptr;
+    TAccesTest::SurDessin(form->Canvas()) = nullptr;
     EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight())) << "a full repaint";
     EXPECT_TRUE(in->MenuItemColonne1->isEnabled()) << "the column freed by undo";
     while (Partie->Coup > 0)
@@ -582,9 +582,9 @@ TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
             return couleurs->ModalResult();
         };
         std::vector<QRect> zones;
-        form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+        TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
         form->MenuItemCouleursClick(in->MenuItemCouleurs);
-        form->Canvas().SurDessin = nullptr;
+        TAccesTest::SurDessin(form->Canvas()) = nullptr;
         if (resultat == mrCancel) {
             EXPECT_TRUE(zones.empty()) << "Annuler repaints nothing";
             EXPECT_EQ(TableCouleurs[0], clBlue);

@@ -131,9 +131,9 @@ TEST_F(CoupTest, eachTickPaintsTheNewCellBeforeClearingTheOldOne)
     form->MenuItemColonneClick(in->MenuItemColonne1);
     form->TimerChuteTimer(in->TimerChute);
     std::vector<QRect> zones;
-    form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+    TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
     form->TimerChuteTimer(in->TimerChute);
-    form->Canvas().SurDessin = nullptr;
+    TAccesTest::SurDessin(form->Canvas()) = nullptr;
     const int t = in->TailleCase;
     const QRect cellule5(in->OrigineX, in->OrigineY + t, t, t);
     const QRect cellule6(in->OrigineX, in->OrigineY, t, t);
@@ -234,9 +234,9 @@ TEST_F(CoupTest, blinkHidesThenShowsTheWholeLineAndNeverTouchesTheBoard)
     EXPECT_EQ(in->TimerAlignement->Tag, 1);
 
     std::vector<QRect> zones;
-    form->Canvas().SurDessin = [&](const QRect &z) { zones.push_back(z); };
+    TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
     form->TimerAlignementTimer(in->TimerAlignement);
-    form->Canvas().SurDessin = nullptr;
+    TAccesTest::SurDessin(form->Canvas()) = nullptr;
     EXPECT_EQ(in->TimerAlignement->Tag, 0);
     const QRect ligne1(in->OrigineX, in->OrigineY + 5 * in->TailleCase, 7 * in->TailleCase, in->TailleCase);
     for (const QRect &z : zones)

@@ -79,6 +79,9 @@ public:
         TColorDialog *&ColorDialog = f.ColorDialog;
     };
 
+    // Told of every area a canvas draws, in order: what one step paints.
+    static std::function<void(const QRect &)> &SurDessin(TCanvas &canvas) { return canvas.surDessin_; }
+
     // Where the application keeps the settings file: a scratch folder in tests.
     static QString &CheminParametres(TApplication &application) { return application.cheminParametresImpose_; }
 };
