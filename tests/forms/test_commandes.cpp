@@ -4,7 +4,10 @@
 #include "plateau_ascii.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <utility>
 
 namespace {
 
@@ -572,6 +575,11 @@ TEST_F(CommandesTest, undoDuringAWinningFallKeepsTheWin)
 
 TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
 {
+    // A settings file of its own: the dialog starts from the default colours whatever ran before.
+    const QTemporaryDir dossier;
+    QString &chemin = TAccesTest::CheminParametres(Application());
+    const QString cheminAvant = std::exchange(chemin, dossier.filePath(QStringLiteral("GRV.ini")));
+    const auto retour = qScopeGuard([&] { chemin = cheminAvant; });
     const TFormPtr<TFormCouleurs> couleurs = CreerForm<TFormCouleurs>();
     const TAccesTest::Couleurs c(*couleurs);
     nouvelle();
