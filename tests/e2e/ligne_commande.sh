@@ -48,6 +48,7 @@ FENETRES=(
     "-partie.grv|Zorvel's Gorvane [-partie.grv]"
     "-- --help|Zorvel's Gorvane [--help]"
     "-- -reverse|Zorvel's Gorvane [-reverse]"
+    "-reverse|Zorvel's Gorvane [-reverse]"  # none of Qt's own options: the game's name
     "-- partie.grv -h|Zorvel's Gorvane [partie.grv]"
     "--|Zorvel's Gorvane"
     "--aide|Impossible d'ouvrir le fichier automatiquement"
