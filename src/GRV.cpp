@@ -1,7 +1,4 @@
 // The program's main block.
 #include "forms/gorvane.h"
 
-int main(int argc, char **argv)
-{
-    return LancerGorvane(argc, argv);
-}
+int main(int argc, char **argv) { return LancerGorvane(argc, argv); }

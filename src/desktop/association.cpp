@@ -22,15 +22,9 @@ namespace fs = std::filesystem;
 // A cache refresh that takes longer than this is given up; the next start tries again.
 constexpr int DelaiOutilMs = 10000;
 
-[[noreturn]] void echec(const QString &texte)
-{
-    throw std::runtime_error(texte.toStdString());
-}
+[[noreturn]] void echec(const QString &texte) { throw std::runtime_error(texte.toStdString()); }
 
-fs::path cheminNatif(const QString &chemin)
-{
-    return fs::path(QFile::encodeName(chemin).toStdString());
-}
+fs::path cheminNatif(const QString &chemin) { return fs::path(QFile::encodeName(chemin).toStdString()); }
 
 void creerDossier(const QString &dossier)
 {
@@ -65,10 +59,7 @@ bool lancableDirectement(const QString &chemin)
 
 // The key file's own escaping; the only character that needs it here is the backslash, since
 // no value starts with a blank and control characters never get this far.
-QString echapperValeur(QString valeur)
-{
-    return valeur.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-}
+QString echapperValeur(QString valeur) { return valeur.replace(QLatin1Char('\\'), QStringLiteral("\\\\")); }
 
 // The path as one quoted argument of Exec: inside the quotes '"', '`', '$' and '\' take a
 // backslash, and that whole text is then escaped as any value, so that "a\b" becomes
@@ -88,10 +79,7 @@ QString argumentExec(const QString &chemin)
 // Another type already claiming the pattern keeps it: our earlier registration (per user or
 // installed) does not count as another.
 // A file name the pattern matches.
-QString nomSelonMotif(const TIdentite &identite)
-{
-    return QStringLiteral("document") + identite.Motif.mid(1);
-}
+QString nomSelonMotif(const TIdentite &identite) { return QStringLiteral("document") + identite.Motif.mid(1); }
 
 bool motifLibre(const TIdentite &identite)
 {
@@ -258,10 +246,7 @@ bool associationSystemeVers(const TIdentite &identite, const QString &programme)
 
 TAssociationFreedesktop::TAssociationFreedesktop(TIdentite identite) : identite_(std::move(identite)) {}
 
-QString TAssociationFreedesktop::IdOuverture() const
-{
-    return identite_.Id + QStringLiteral(".Ouvrir");
-}
+QString TAssociationFreedesktop::IdOuverture() const { return identite_.Id + QStringLiteral(".Ouvrir"); }
 
 void TAssociationFreedesktop::Associer(const QString &executable)
 {

@@ -15,16 +15,10 @@ namespace {
 using Vue = std::string_view;
 constexpr std::size_t Aucun = Vue::npos;
 
-Vue vue(const QByteArray &octets)
-{
-    return Vue(octets.constData(), static_cast<std::size_t>(octets.size()));
-}
+Vue vue(const QByteArray &octets) { return Vue(octets.constData(), static_cast<std::size_t>(octets.size())); }
 
 // '\n' is not among them: it always ends the line.
-bool blanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 Vue sansBlancs(Vue v)
 {
@@ -153,10 +147,7 @@ std::optional<int32_t> ini::entier(const QByteArray &texte)
 
 TFichierIni::TFichierIni(QString chemin) : chemin_(std::move(chemin)) {}
 
-const QString &TFichierIni::Chemin() const
-{
-    return chemin_;
-}
+const QString &TFichierIni::Chemin() const { return chemin_; }
 
 int32_t TFichierIni::LireEntier(const QString &section, const QString &cle, int32_t defaut) const
 {

@@ -31,10 +31,7 @@ constexpr uint32_t Fuchsia = 0xFF00FF;
 constexpr uint32_t Lime = 0x00FF00;
 constexpr uint32_t Orange = 0x0080FF;
 constexpr uint32_t Pourpre = 0x800080;
-constexpr uint32_t en32(TColor c)
-{
-    return static_cast<uint32_t>(c);
-}
+constexpr uint32_t en32(TColor c) { return static_cast<uint32_t>(c); }
 // Slots A to P, two rows of eight.
 constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
     en32(clYellow), en32(clBlue), Aqua,   Fuchsia, Vide, Vide, Vide, Vide,
@@ -162,10 +159,7 @@ void TFormCouleurs::ConstruireComposants()
     OnDestroy = Lier(this, &TFormCouleurs::FormDestroy);
 }
 
-TShape *TFormCouleurs::ShapeCouleur(int i) const
-{
-    return FindComponent<TShape>(NomShape + QString::number(i));
-}
+TShape *TFormCouleurs::ShapeCouleur(int i) const { return FindComponent<TShape>(NomShape + QString::number(i)); }
 
 // ---- Start and end ---------------------------------------------------------------------
 
@@ -180,10 +174,7 @@ void TFormCouleurs::FormCreate(QObject *Sender)
     ButtonOkClick(Sender);
 }
 
-void TFormCouleurs::FormDestroy(QObject *)
-{
-    FichierIni.reset();
-}
+void TFormCouleurs::FormDestroy(QObject *) { FichierIni.reset(); }
 
 void TFormCouleurs::FormShow(QObject *)
 {

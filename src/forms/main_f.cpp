@@ -21,10 +21,7 @@ const QString FiltreParties = QStringLiteral("Parties de Gorvane (*.grv)|*.grv|T
 
 // A cell's colour: an empty cell shows the background. Cells hold 0 to 2 (the reader
 // refuses any other value), the indices of TableCouleurs.
-TColor couleurCase(uint8_t valeur, TColor fond)
-{
-    return valeur == CaseVide ? fond : TableCouleurs[valeur];
-}
+TColor couleurCase(uint8_t valeur, TColor fond) { return valeur == CaseVide ? fond : TableCouleurs[valeur]; }
 
 // The player whose colour the column numbers show: the winner once there is one, else the
 // player to move next.
@@ -184,10 +181,7 @@ TMenuItem *TFormMain::ItemColonne(int colonne) const
 
 // ---- Layout ----------------------------------------------------------------------------
 
-bool TFormMain::ChuteEnCours() const
-{
-    return LigneChute != 0;
-}
+bool TFormMain::ChuteEnCours() const { return LigneChute != 0; }
 
 void TFormMain::CalculerDimensions()
 {
@@ -209,10 +203,7 @@ void TFormMain::FormResize(QObject *)
 
 // ---- Painting --------------------------------------------------------------------------
 
-void TFormMain::FormPaint(QObject *)
-{
-    DessinerPlateau();
-}
+void TFormMain::FormPaint(QObject *) { DessinerPlateau(); }
 
 void TFormMain::DessinerPlateau()
 {
@@ -526,10 +517,7 @@ void TFormMain::MenuItemPartieEnregistrerSousClick(QObject *Sender)
     MenuItemPartieEnregistrerClick(Sender);
 }
 
-void TFormMain::MenuItemPartieQuitterClick(QObject *)
-{
-    close();
-}
+void TFormMain::MenuItemPartieQuitterClick(QObject *) { close(); }
 
 void TFormMain::MenuItemDefaireClick(QObject *)
 {
@@ -609,10 +597,7 @@ void TFormMain::FormCreate(QObject *)
     }
 }
 
-void TFormMain::FormDestroy(QObject *)
-{
-    FermerPartie();
-}
+void TFormMain::FormDestroy(QObject *) { FermerPartie(); }
 
 void TFormMain::AssocierExtension()
 {

@@ -23,15 +23,9 @@ void TGorvane::NouveauCoup()
     Plateaux[Coup] = Plateaux[Coup - 1];
 }
 
-uint8_t TGorvane::JoueurCourant() const
-{
-    return static_cast<uint8_t>(2 - Coup % 2);
-}
+uint8_t TGorvane::JoueurCourant() const { return static_cast<uint8_t>(2 - Coup % 2); }
 
-uint8_t TGorvane::JoueurSuivant() const
-{
-    return static_cast<uint8_t>(Coup % 2 + 1);
-}
+uint8_t TGorvane::JoueurSuivant() const { return static_cast<uint8_t>(Coup % 2 + 1); }
 
 bool TGorvane::CaseValide(int32_t colonne, int32_t ligne)
 {

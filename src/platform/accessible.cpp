@@ -254,15 +254,9 @@ private:
     QStringList textes_;
 };
 
-bool TAccessibleElement::isValid() const
-{
-    return grille_.isValid() && grille_.Presente();
-}
+bool TAccessibleElement::isValid() const { return grille_.isValid() && grille_.Presente(); }
 
-QAccessibleInterface *TAccessibleElement::parent() const
-{
-    return &grille_;
-}
+QAccessibleInterface *TAccessibleElement::parent() const { return &grille_; }
 
 QString TAccessibleEnTete::text(QAccessible::Text t) const
 {
@@ -294,10 +288,7 @@ QRect TAccessibleCase::rect() const
     return isValid() ? grille_.VersEcran(grille_.Grille().RectCase(ligne_, colonne_)) : QRect();
 }
 
-QList<QAccessibleInterface *> TAccessibleCase::columnHeaderCells() const
-{
-    return {grille_.EnTete(colonne_)};
-}
+QList<QAccessibleInterface *> TAccessibleCase::columnHeaderCells() const { return {grille_.EnTete(colonne_)}; }
 
 void TAccessibleGrille::SignalerCase(int ligne, int colonne)
 {
@@ -399,10 +390,7 @@ TAccessibleGrille *grilleDe(QWidget *zone)
 
 }  // namespace
 
-void InstallerAccessibilite()
-{
-    QAccessible::installFactory(fabrique);
-}
+void InstallerAccessibilite() { QAccessible::installFactory(fabrique); }
 
 void DecrireGrille(QWidget *zone, TGrilleAccessible grille)
 {

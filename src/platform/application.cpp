@@ -31,10 +31,7 @@ TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
     Parametres = arguments();
 }
 
-TApplication::~TApplication()
-{
-    detruireForms();
-}
+TApplication::~TApplication() { detruireForms(); }
 
 void TApplication::detruireForms()
 {
@@ -54,15 +51,9 @@ QWidget *TApplication::MainForm() const
     return forms_.empty() ? nullptr : dynamic_cast<QWidget *>(forms_.front().get());
 }
 
-TApplication &Application()
-{
-    return *static_cast<TApplication *>(QCoreApplication::instance());
-}
+TApplication &Application() { return *static_cast<TApplication *>(QCoreApplication::instance()); }
 
-QString TApplication::ExeName() const
-{
-    return applicationFilePath();
-}
+QString TApplication::ExeName() const { return applicationFilePath(); }
 
 QString TApplication::CheminParametres(const QString &nom) const
 {
@@ -87,15 +78,9 @@ TReponse TApplication::MessageBox(const QString &texte, const QString &titre, TI
     return modales_->MessageBox(activeWindow() ? activeWindow() : MainForm(), texte, titre, icone, boutons);
 }
 
-void TApplication::ShowException(const std::exception &e)
-{
-    ShowException(QString::fromUtf8(e.what()));
-}
+void TApplication::ShowException(const std::exception &e) { ShowException(QString::fromUtf8(e.what())); }
 
-void TApplication::ShowException(const QString &texte)
-{
-    MessageBox(texte, Title, TIcone::Erreur, TBoutons::Ok);
-}
+void TApplication::ShowException(const QString &texte) { MessageBox(texte, Title, TIcone::Erreur, TBoutons::Ok); }
 
 int TApplication::Run()
 {

@@ -34,10 +34,7 @@ TMenuItem::TMenuItem(QObject *owner, const QString &nom, const QString &caption,
     });
 }
 
-QString TMenuItem::ShortCutText() const
-{
-    return shortcut().toString(QKeySequence::NativeText);
-}
+QString TMenuItem::ShortCutText() const { return shortcut().toString(QKeySequence::NativeText); }
 
 void TMenuItem::Add(TMenuItem *item)
 {
@@ -67,20 +64,11 @@ void TTimer::SetEnabled(bool enabled)
         start();
 }
 
-TFileDialog::TFileDialog(QObject *owner, const QString &nom, Mode m) : QObject(owner), mode(m)
-{
-    setObjectName(nom);
-}
+TFileDialog::TFileDialog(QObject *owner, const QString &nom, Mode m) : QObject(owner), mode(m) { setObjectName(nom); }
 
-bool TFileDialog::Execute()
-{
-    return Application().Modales().ExecuterFichier(fenetreDe(parent()), *this);
-}
+bool TFileDialog::Execute() { return Application().Modales().ExecuterFichier(fenetreDe(parent()), *this); }
 
-TColorDialog::TColorDialog(QObject *owner, const QString &nom) : QObject(owner)
-{
-    setObjectName(nom);
-}
+TColorDialog::TColorDialog(QObject *owner, const QString &nom) : QObject(owner) { setObjectName(nom); }
 
 void TColorDialog::DefinirCouleursPersonnalisees(const std::array<uint32_t, 16> &couleurs)
 {
@@ -92,7 +80,4 @@ void TColorDialog::DefinirCouleursPersonnalisees(const std::array<uint32_t, 16> 
     }
 }
 
-bool TColorDialog::Execute()
-{
-    return Application().Modales().ExecuterCouleur(fenetreDe(parent()), *this);
-}
+bool TColorDialog::Execute() { return Application().Modales().ExecuterCouleur(fenetreDe(parent()), *this); }

@@ -23,10 +23,7 @@ TMainMenu::TMainMenu(QMainWindow *owner, const QString &nom) : QMenuBar(owner)
     owner->setMenuBar(this);
 }
 
-TPopupMenu::TPopupMenu(QWidget *owner, const QString &nom) : QMenu(owner)
-{
-    setObjectName(nom);
-}
+TPopupMenu::TPopupMenu(QWidget *owner, const QString &nom) : QMenu(owner) { setObjectName(nom); }
 
 void TPopupMenu::Add(TMenuItem *item)
 {
@@ -120,10 +117,7 @@ void TClientArea::mouseReleaseEvent(QMouseEvent *e)
         Proteger([this] { form_.OnClick(&form_); });
 }
 
-void TClientArea::mouseDoubleClickEvent(QMouseEvent *)
-{
-    boutonGauche_ = false;
-}
+void TClientArea::mouseDoubleClickEvent(QMouseEvent *) { boutonGauche_ = false; }
 
 void TClientArea::contextMenuEvent(QContextMenuEvent *e)
 {
@@ -155,10 +149,7 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
     montrer(zone);
 }
 
-void TCanvas::MoveTo(int x, int y)
-{
-    position_ = QPoint(x, y);
-}
+void TCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y)
 {
@@ -208,15 +199,9 @@ void TCanvas::TextOut(int x, int y, const QString &texte)
     montrer(zone);
 }
 
-int TCanvas::TextWidth(const QString &texte) const
-{
-    return QFontMetrics(Font).horizontalAdvance(texte);
-}
+int TCanvas::TextWidth(const QString &texte) const { return QFontMetrics(Font).horizontalAdvance(texte); }
 
-int TCanvas::TextHeight(const QString &) const
-{
-    return QFontMetrics(Font).height();
-}
+int TCanvas::TextHeight(const QString &) const { return QFontMetrics(Font).height(); }
 
 // ---- Form ------------------------------------------------------------------------------
 
@@ -249,15 +234,9 @@ void TForm::SetCursor(TCursor curseur)
     client_->setCursor(curseur == TCursor::crNo ? Qt::ForbiddenCursor : Qt::ArrowCursor);
 }
 
-int TForm::ClientWidth() const
-{
-    return client_->width();
-}
+int TForm::ClientWidth() const { return client_->width(); }
 
-int TForm::ClientHeight() const
-{
-    return client_->height();
-}
+int TForm::ClientHeight() const { return client_->height(); }
 
 void TForm::DimensionnerClient(int largeur, int hauteur, int largeurMin, int hauteurMin)
 {

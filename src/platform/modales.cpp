@@ -78,7 +78,4 @@ bool TModalesQt::ExecuterCouleur(QWidget *parent, TColorDialog &dialogue)
     return true;
 }
 
-int TModalesQt::ShowModal(TDialogForm &form)
-{
-    return form.executer();
-}
+int TModalesQt::ShowModal(TDialogForm &form) { return form.executer(); }

@@ -10,15 +10,9 @@ namespace {
 TModalesScript *script = nullptr;
 }
 
-TModalesScript &Script()
-{
-    return *script;
-}
+TModalesScript &Script() { return *script; }
 
-TAssociationScript &AssociationScript()
-{
-    return static_cast<TAssociationScript &>(Application().Association());
-}
+TAssociationScript &AssociationScript() { return static_cast<TAssociationScript &>(Application().Association()); }
 
 int main(int argc, char **argv)
 {

@@ -196,15 +196,12 @@ TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
         std::vector<QString> noms;  // the cells told, in table order
         QString description;
     };
+    // clang-format off
     const std::vector<Cas> cas = {
-        {"Défaire",
-         [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
-         {QStringLiteral("Colonne 4, ligne 1 : vide")},
-         QStringLiteral("Au tour du joueur 1.")},
-        {"Refaire",
-         [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
-         {QStringLiteral("Colonne 4, ligne 1 : joueur 1")},
-         QStringLiteral("Au tour du joueur 2.")},
+        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
+         {QStringLiteral("Colonne 4, ligne 1 : vide")}, QStringLiteral("Au tour du joueur 1.")},
+        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
+         {QStringLiteral("Colonne 4, ligne 1 : joueur 1")}, QStringLiteral("Au tour du joueur 2.")},
         {"Ouvrir",
          [&] {
              Script().fichiers.push_back(fichier);
@@ -213,11 +210,11 @@ TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
          {QStringLiteral("Colonne 5, ligne 2 : joueur 2"), QStringLiteral("Colonne 4, ligne 1 : vide"),
           QStringLiteral("Colonne 5, ligne 1 : joueur 1")},
          QStringLiteral("Au tour du joueur 1.")},
-        {"Nouvelle",
-         [&] { nouvelle(); },
+        {"Nouvelle", [&] { nouvelle(); },
          {QStringLiteral("Colonne 5, ligne 2 : vide"), QStringLiteral("Colonne 5, ligne 1 : vide")},
          QStringLiteral("Au tour du joueur 1.")},
     };
+    // clang-format on
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.commande);
         evenements.clear();
@@ -283,12 +280,14 @@ TEST_F(AccessibiliteTest, eachSwatchReadsAsItsLabelAndItsColour)
         TColor couleur;
         QString nom;
     };
+    // clang-format off
     const std::vector<Cas> cas = {
         {dialogue.ShapeFond, clBlack, QStringLiteral("Fond : noir")},
         {dialogue.Shape0, clBlue, QStringLiteral("Plateau : bleu")},
         {dialogue.Shape1, 0x0080FF, QStringLiteral("Joueur 1 : orange")},
         {dialogue.Shape2, 0x123456, QStringLiteral("Joueur 2 : #563412")},
     };
+    // clang-format on
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom.toStdString());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c.shape);
@@ -312,30 +311,14 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     TGrilleAccessible grille;
     grille.Lignes = 2;
     grille.Colonnes = 2;
-    grille.Presente = [=] {
-        compter();
-        return true;
-    };
-    grille.Nom = [=] {
-        compter();
-        return QStringLiteral("Grille");
-    };
-    grille.Description = [=] {
-        compter();
-        return QString();
-    };
-    grille.TexteCase = [=](int, int) {
-        compter();
-        return QStringLiteral("case");
-    };
-    grille.EnTeteColonne = [=](int) {
-        compter();
-        return QString();
-    };
-    grille.RectCase = [=](int, int) {
-        compter();
-        return QRect();
-    };
+    // clang-format off
+    grille.Presente = [=] { compter(); return true; };
+    grille.Nom = [=] { compter(); return QStringLiteral("Grille"); };
+    grille.Description = [=] { compter(); return QString(); };
+    grille.TexteCase = [=](int, int) { compter(); return QStringLiteral("case"); };
+    grille.EnTeteColonne = [=](int) { compter(); return QString(); };
+    grille.RectCase = [=](int, int) { compter(); return QRect(); };
+    // clang-format on
     QWidget zone;
     DecrireGrille(&zone, grille);
     zone.show();

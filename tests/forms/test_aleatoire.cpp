@@ -66,8 +66,11 @@ protected:
         Script().couleurs = {pile() ? std::optional<TColor>(hasard(0x1000000)) : std::nullopt};
         // In the colour dialog: a few of its buttons, then Valider or Annuler.
         Script().formulaire = [this](TDialogForm &) {
-            const std::array<TButton *, 6> boutons = {c->ButtonFond,          c->Button0,        c->Button1, c->Button2,
-                                                      c->ButtonReinitialiser, c->ButtonAppliquer};
+            // clang-format off
+            const std::array<TButton *, 6> boutons = {c->ButtonFond, c->Button0, c->Button1,
+                                                      c->Button2, c->ButtonReinitialiser,
+                                                      c->ButtonAppliquer};
+            // clang-format on
             for (int i = hasard(4); i > 0; --i)
                 boutons[static_cast<size_t>(hasard(6))]->click();
             (pile() ? c->ButtonOk : c->ButtonAnnuler)->click();
@@ -92,9 +95,10 @@ protected:
     // One random action; its name goes to the journal.
     std::string agir()
     {
-        static const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier,      Qt::NoModifier,
-                                                              Qt::ShiftModifier,   Qt::KeypadModifier,
-                                                              Qt::ControlModifier, Qt::AltModifier};
+        // clang-format off
+        static const Qt::KeyboardModifiers modificateurs[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                              Qt::KeypadModifier, Qt::ControlModifier, Qt::AltModifier};
+        // clang-format on
         static const Qt::Key raccourcis[] = {Qt::Key_N, Qt::Key_O, Qt::Key_E, Qt::Key_Q,
                                              Qt::Key_Z, Qt::Key_Y, Qt::Key_C};
         preparerReponses();

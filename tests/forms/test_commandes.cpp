@@ -109,10 +109,7 @@ struct Ligne {
 
 class EtatsTest : public CommandesTest, public ::testing::WithParamInterface<Ligne> {};
 
-void PrintTo(const Ligne &l, std::ostream *os)
-{
-    *os << l.evenement;
-}
+void PrintTo(const Ligne &l, std::ostream *os) { *os << l.evenement; }
 
 TEST_P(EtatsTest, itemsFollowTheTable)
 {
@@ -156,6 +153,7 @@ void enCours(CommandesTest &t)
     t.defaire();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
     Ligne{"window created", nullptr, [](CommandesTest &) {}, Etat::Inactif, Etat::Inactif, Etat::Inactif, Colonnes::Aucune},
     Ligne{"Nouvelle", enCours, [](CommandesTest &t) { t.nouvelle(); },
@@ -223,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
                 n += *p;
         return n;
     });
+// clang-format on
 
 // ---- Closing --------------------------------------------------------------------------
 
@@ -234,27 +233,13 @@ TEST_F(CommandesTest, closingAsksOnlyWithAMoveOnTheBoardShown)
         std::function<void()> preparer;
         bool demande;
     };
-    for (const Cas &k : {Cas{"no game", [] {}, false}, Cas{"new game", [this] { nouvelle(); }, false},
-                         Cas{"every move undone",
-                             [this] {
-                                 nouvelle();
-                                 jouer({1, 2});
-                                 defaire();
-                                 defaire();
-                             },
-                             false},
-                         Cas{"a move",
-                             [this] {
-                                 nouvelle();
-                                 jouer({1});
-                             },
-                             true},
-                         Cas{"a won game",
-                             [this] {
-                                 nouvelle();
-                                 jouer({1, 2, 1, 2, 1, 2, 1});
-                             },
-                             true}}) {
+    // clang-format off
+    for (const Cas &k : {Cas{"no game", [] {}, false},
+                         Cas{"new game", [this] { nouvelle(); }, false},
+                         Cas{"every move undone", [this] { nouvelle(); jouer({1, 2}); defaire(); defaire(); }, false},
+                         Cas{"a move", [this] { nouvelle(); jouer({1}); }, true},
+                         Cas{"a won game", [this] { nouvelle(); jouer({1, 2, 1, 2, 1, 2, 1}); }, true}}) {
+        // clang-format on
         SCOPED_TRACE(k.quoi);
         in->FermerPartie();
         k.preparer();
@@ -330,10 +315,12 @@ TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
         const char *quoi;
         QString nom;
     };
-    for (const Cas &k :
-         {Cas{"missing", chemin(QStringLiteral("absent.grv"))},
-          Cas{"1821 bytes", ecrire(QStringLiteral("court.grv"), court)},
-          Cas{"Coup 43", ecrire(QStringLiteral("coup43.grv"), coup43)}, Cas{"a folder", dossier.path()}}) {
+    // clang-format off
+    for (const Cas &k : {Cas{"missing", chemin(QStringLiteral("absent.grv"))},
+                         Cas{"1821 bytes", ecrire(QStringLiteral("court.grv"), court)},
+                         Cas{"Coup 43", ecrire(QStringLiteral("coup43.grv"), coup43)},
+                         Cas{"a folder", dossier.path()}}) {
+        // clang-format on
         SCOPED_TRACE(k.quoi);
         nouvelle();
         jouer({3});
@@ -527,10 +514,13 @@ TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
         std::function<void()> faire;
         int coup;
     };
-    for (const Cas &k : {Cas{"Défaire", [this] { defaire(); }, 0}, Cas{"Refaire", [this] { refaire(); }, 1},
+    // clang-format off
+    for (const Cas &k : {Cas{"Défaire", [this] { defaire(); }, 0},
+                         Cas{"Refaire", [this] { refaire(); }, 1},
                          Cas{"Enregistrer", [this] { enregistrerSous(chemin(QStringLiteral("c.grv"))); }, 1},
                          Cas{"Ouvrir cancelled", [this] { ouvrir(std::nullopt); }, 1},
                          Cas{"closing, answered No", [this] { form->close(); }, 1}}) {
+        // clang-format on
         SCOPED_TRACE(k.commande);
         nouvelle();
         form->MenuItemColonneClick(in->MenuItemColonne3);

@@ -79,6 +79,7 @@ struct Controle {
 TEST_F(CouleursTest, componentTreeMatchesTheDesign)
 {
     creer();
+    // clang-format off
     const Controle controles[] = {
         {"LabelFond", "Fond :", {24, 16, 31, 13}, 0},
         {"ShapeFond", "", {88, 8, 32, 32}, 0},
@@ -97,6 +98,7 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
         {"ButtonAppliquer", "Appliquer", {80, 214, 57, 21}, 0},
         {"ButtonAnnuler", "Annuler", {152, 214, 49, 21}, 0},
     };
+    // clang-format on
     couleurs->show();  // labels take their caption's size when shown
     for (const Controle &attendu : controles) {
         SCOPED_TRACE(attendu.nom);
@@ -167,8 +169,10 @@ TEST_F(CouleursTest, customColourSlotsHoldTheTableAtEveryStart)
         QColorDialog::setCustomColor(i, Qt::gray);  // what the last run may have left
     creer();
     // Qt numbers its slots down the columns of two rows: A, I, B, J, ..., then the empty ones.
-    const QColor attendues[] = {VersQColor(clYellow), VersQColor(clRed),  VersQColor(clBlue),  VersQColor(Lime),
-                                QColor(0, 255, 255),  VersQColor(Orange), QColor(255, 0, 255), VersQColor(Pourpre)};
+    // clang-format off
+    const QColor attendues[] = {VersQColor(clYellow), VersQColor(clRed),  VersQColor(clBlue),    VersQColor(Lime),
+                                QColor(0, 255, 255),  VersQColor(Orange), QColor(255, 0, 255),   VersQColor(Pourpre)};
+    // clang-format on
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
         const QColor attendue = i < static_cast<int>(std::size(attendues)) ? attendues[i] : QColor(Qt::white);
         EXPECT_EQ(QColorDialog::customColor(i), attendue) << "Qt slot " << i;
@@ -216,10 +220,7 @@ struct CasFichier {
     QByteArray ecrit;
 };
 
-void PrintTo(const CasFichier &cas, std::ostream *os)
-{
-    *os << cas.nom;
-}
+void PrintTo(const CasFichier &cas, std::ostream *os) { *os << cas.nom; }
 
 class FichierLu : public CouleursTest, public ::testing::WithParamInterface<CasFichier> {};
 
@@ -231,26 +232,24 @@ TEST_P(FichierLu, valuesAreReadAppliedAndWrittenBackAsSignedDecimals)
     EXPECT_EQ(lire(), GetParam().ecrit);
 }
 
+// clang-format off
 const CasFichier casFichier[] = {
-    {"hexadecimalAfter0x",
-     "[Couleurs]\nPlateau=0x00FF00\n",
-     {clBlack, Lime, clYellow, clRed},
+    {"hexadecimalAfter0x", "[Couleurs]\nPlateau=0x00FF00\n", {clBlack, Lime, clYellow, clRed},
      "[Couleurs]\nPlateau=65280\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
-    {"hexadecimalAfterDollar",
-     "[Couleurs]\nPlateau=$00FF00\n",
-     {clBlack, Lime, clYellow, clRed},
+    {"hexadecimalAfterDollar", "[Couleurs]\nPlateau=$00FF00\n", {clBlack, Lime, clYellow, clRed},
      "[Couleurs]\nPlateau=65280\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
-    {"aWordGivesTheDefault",
-     "[Couleurs]\nPlateau=vert\n",
-     {clBlack, clBlue, clYellow, clRed},
+    {"aWordGivesTheDefault", "[Couleurs]\nPlateau=vert\n", {clBlack, clBlue, clYellow, clRed},
      "[Couleurs]\nPlateau=16711680\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
     {"allFourKeptAndTheRestOfTheFileToo",
      "; mes couleurs\n[Couleurs]\nFond=128\nPlateau=0\nJoueur1=32768\nJoueur2=$FFFFFFFF\n[Autre]\nCle=1\n",
      {128, clBlack, 32768, -1},
      "; mes couleurs\n[Couleurs]\nFond=128\nPlateau=0\nJoueur1=32768\nJoueur2=-1\n[Autre]\nCle=1\n"},
 };
+// clang-format on
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Couleurs, FichierLu, ::testing::ValuesIn(casFichier),
                          [](const auto &info) { return std::string(info.param.nom); });
+// clang-format on
 
 // ---- The dialog at work --------------------------------------------------------------------
 
@@ -262,8 +261,10 @@ TEST_F(CouleursTest, changerStartsFromTheAppliedColourAndACancelChangesNothing)
         TShape *echantillon;
         TColor appliquee;
     };
+    // clang-format off
     for (const Cas &k : {Cas{c->ButtonFond, c->ShapeFond, clBlack}, Cas{c->Button0, c->Shape0, clBlue},
                          Cas{c->Button1, c->Shape1, clYellow}, Cas{c->Button2, c->Shape2, clRed}}) {
+        // clang-format on
         SCOPED_TRACE(k.bouton->objectName().toStdString());
         Script().couleursDeDepart.clear();
         Script().couleurs = {Lime, std::nullopt};
@@ -342,10 +343,7 @@ struct CasFermeture {
     int resultat;
 };
 
-void PrintTo(const CasFermeture &cas, std::ostream *os)
-{
-    *os << cas.nom;
-}
+void PrintTo(const CasFermeture &cas, std::ostream *os) { *os << cas.nom; }
 
 class Fermeture : public CouleursTest, public ::testing::WithParamInterface<CasFermeture> {};
 
@@ -366,11 +364,9 @@ TEST_P(Fermeture, closesWithItsModalResult)
     EXPECT_EQ(TableCouleurs[0], GetParam().resultat == mrOk ? Lime : clBlue);
 }
 
-void touche(TFormCouleurs &form, Qt::Key t)
-{
-    QTest::keyClick(form.focusWidget(), t);
-}
+void touche(TFormCouleurs &form, Qt::Key t) { QTest::keyClick(form.focusWidget(), t); }
 
+// clang-format off
 const CasFermeture casFermeture[] = {
     {"valider", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonOk->click(); }, mrOk},
     {"enter", [](TFormCouleurs &f) { touche(f, Qt::Key_Return); }, mrOk},
@@ -378,8 +374,11 @@ const CasFermeture casFermeture[] = {
     {"annuler", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonAnnuler->click(); }, mrCancel},
     {"escape", [](TFormCouleurs &f) { touche(f, Qt::Key_Escape); }, mrCancel},
 };
+// clang-format on
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Couleurs, Fermeture, ::testing::ValuesIn(casFermeture),
                          [](const auto &info) { return std::string(info.param.nom); });
+// clang-format on
 
 // ---- A settings file that cannot be written --------------------------------------------------
 

@@ -277,11 +277,12 @@ TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
     const int ox = in->OrigineX;
     const int oy = in->OrigineY;
     const int t = in->TailleCase;
-    for (const Cas &k :
-         {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
-          Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
-          Cas{"left of the board", ox - 1, oy + 10, 0}, Cas{"right of the board", ox + 7 * t, oy + 10, 0},
-          Cas{"the numbers' row", ox + 10, oy - 1, 0}, Cas{"below the board", ox + 10, oy + 6 * t, 0}}) {
+    // clang-format off
+    for (const Cas &k : {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
+                         Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
+                         Cas{"left of the board", ox - 1, oy + 10, 0}, Cas{"right of the board", ox + 7 * t, oy + 10, 0},
+                         Cas{"the numbers' row", ox + 10, oy - 1, 0}, Cas{"below the board", ox + 10, oy + 6 * t, 0}}) {
+        // clang-format on
         SCOPED_TRACE(k.ou);
         QTest::mouseMove(&form->ClientArea(), QPoint(5, 5));  // start from outside
         QTest::mouseMove(&form->ClientArea(), QPoint(k.dx, k.dy));
@@ -359,6 +360,7 @@ TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier
         Qt::KeyboardModifiers mod;
         int colonne;
     };
+    // clang-format off
     const Cas cas[] = {
         {"US 1", 10, Qt::Key_1, "1", Qt::NoModifier, 1},
         {"US 7", 16, Qt::Key_7, "7", Qt::NoModifier, 7},
@@ -379,6 +381,7 @@ TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier
         {"AZERTY a (no digit)", 24, Qt::Key_A, "a", Qt::NoModifier, 0},
         {"digit typed without a key code", 0, Qt::Key_6, "6", Qt::NoModifier, 6},
     };
+    // clang-format on
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.touche);
         nouvellePartie();

@@ -20,6 +20,7 @@ struct Item {
 
 TEST_F(FenetreTest, componentTreeMatchesTheDesign)
 {
+    // clang-format off
     const Item items[] = {
         {"MenuItemPartieNouvelle", "&Nouvelle...", QKeySequence(Qt::CTRL | Qt::Key_N), true, 0},
         {"MenuItemPartieOuvrir", "&Ouvrir...", QKeySequence(Qt::CTRL | Qt::Key_O), true, 0},
@@ -38,6 +39,7 @@ TEST_F(FenetreTest, componentTreeMatchesTheDesign)
         {"MenuItemColonne6", "Colonne &6", QKeySequence(Qt::Key_6), false, 6},
         {"MenuItemColonne7", "Colonne &7", QKeySequence(Qt::Key_7), false, 7},
     };
+    // clang-format on
     for (const Item &attendu : items) {
         SCOPED_TRACE(attendu.nom);
         const TMenuItem *item = form->FindComponent<TMenuItem>(QString::fromUtf8(attendu.nom));
@@ -112,9 +114,11 @@ TEST_F(FenetreTest, layoutCentresNineCellsAlongTheSmallerSide)
     struct Cas {
         int largeur, hauteur, taille, largeurPlateau, hauteurPlateau, ox, oy;
     };
+    // clang-format off
     for (const Cas &k : {Cas{392, 466, 43, 301, 258, 45, 104}, Cas{312, 330, 34, 238, 204, 37, 63},
                          Cas{410, 500, 45, 315, 270, 47, 115}, Cas{450, 450, 50, 350, 300, 50, 75},
                          Cas{1000, 700, 77, 539, 462, 230, 119}}) {
+        // clang-format on
         SCOPED_TRACE(testing::Message() << k.largeur << "x" << k.hauteur);
         fixerClient(k.largeur, k.hauteur);
         EXPECT_EQ(in->TailleCase, k.taille);

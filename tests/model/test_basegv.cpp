@@ -64,30 +64,16 @@ TEST(Gorvane, columnRoomAndRestingRowFollowTheBoard)
         int pions;
     };
     const std::vector<std::string> melange = {"1......", "2......", "1....1.", "2....21", "1..2.2.", "2.11.1."};
+    // clang-format off
     const Cas cas[] = {
-        {"empty",
-         {".......", ".......", ".......", ".......", ".......", "......."},
-         0,
-         0,
-         {1, 1, 1, 1, 1, 1, 1},
-         {true, true, true, true, true, true, true},
-         0},
-        {"full, half-full and floating columns",
-         melange,
-         14,
-         0,
-         {6, 1, 2, 3, 1, 5, 4},
-         {false, true, true, true, true, true, true},
-         14},
+        {"empty", {".......", ".......", ".......", ".......", ".......", "......."}, 0, 0,
+         {1, 1, 1, 1, 1, 1, 1}, {true, true, true, true, true, true, true}, 0},
+        {"full, half-full and floating columns", melange, 14, 0,
+         {6, 1, 2, 3, 1, 5, 4}, {false, true, true, true, true, true, true}, 14},
         {"won game", melange, 14, 1, {6, 1, 2, 3, 1, 5, 4}, {false, false, false, false, false, false, false}, 14},
-        {"board 42 with room",
-         melange,
-         42,
-         0,
-         {6, 1, 2, 3, 1, 5, 4},
-         {false, false, false, false, false, false, false},
-         14},
+        {"board 42 with room", melange, 42, 0, {6, 1, 2, 3, 1, 5, 4}, {false, false, false, false, false, false, false}, 14},
     };
+    // clang-format on
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.quoi);
         TGorvane g;
@@ -140,9 +126,12 @@ TEST(Gorvane, caseValideAcceptsOnlyTheBoard)
         int32_t c, r;
         bool valide;
     };
+    // clang-format off
     for (const Cas &k : {Cas{1, 1, true}, Cas{7, 6, true}, Cas{4, 3, true}, Cas{0, 1, false}, Cas{8, 1, false},
-                         Cas{1, 0, false}, Cas{1, 7, false}, Cas{-1, -1, false}, Cas{INT32_MIN, 1, false}})
+                         Cas{1, 0, false}, Cas{1, 7, false}, Cas{-1, -1, false}, Cas{INT32_MIN, 1, false}}) {
+        // clang-format on
         EXPECT_EQ(TGorvane::CaseValide(k.c, k.r), k.valide) << k.c << "," << k.r;
+    }
 }
 
 TEST(Gorvane, directionTablesPairEachStepWithItsOpposite)
@@ -174,10 +163,7 @@ struct CasAlignement {
     uint8_t gagnant;  // Gagnant before the test is 0
 };
 
-void PrintTo(const CasAlignement &k, std::ostream *os)
-{
-    *os << k.nom;
-}
+void PrintTo(const CasAlignement &k, std::ostream *os) { *os << k.nom; }
 
 class AlignementTest : public ::testing::TestWithParam<CasAlignement> {};
 
@@ -196,78 +182,30 @@ TEST_P(AlignementTest, findsTheFirstLineInTestOrderWithItsWholeRun)
     EXPECT_EQ(g.Plateaux, copie) << "the test never writes a cell";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, AlignementTest,
-    ::testing::Values(
-        CasAlignement{"verticalCountsDownwards",
-                      {".......", ".......", "1......", "1......", "1......", "1......"},
-                      1,
-                      4,
-                      1,
-                      0,
-                      3,
-                      1},
-        CasAlignement{"horizontalFromTheMiddle",
-                      {".......", ".......", ".......", ".......", ".......", ".2222.."},
-                      3,
-                      1,
-                      3,
-                      1,
-                      2,
-                      2},
-        CasAlignement{"sevenInARowJoinedByTheMiddle",
-                      {".......", ".......", ".......", ".......", ".......", "1111111"},
-                      4,
-                      1,
-                      3,
-                      3,
-                      3,
-                      1},
-        CasAlignement{
-            "threeIsNotALine", {".......", ".......", ".......", ".......", ".......", "111.222"}, 2, 1, 0, 0, 0, 0},
-        CasAlignement{
-            "gapBreaksTheRun", {".......", ".......", ".......", ".......", ".......", "11.11.."}, 2, 1, 0, 0, 0, 0},
-        CasAlignement{"otherPlayerBreaksTheRun",
-                      {".......", ".......", ".......", ".......", ".......", "1121112"},
-                      4,
-                      1,
-                      0,
-                      0,
-                      0,
-                      0},
-        CasAlignement{"verticalBeforeHorizontal",
-                      {".......", ".......", "...1...", "...1...", "...1...", "1111..."},
-                      4,
-                      4,
-                      1,
-                      0,
-                      3,
-                      1},
-        CasAlignement{"descendingBeforeAscending",
-                      {".......", "1.....1", ".1...1.", "..1.1..", "...1...", "..2.2.."},
-                      4,
-                      2,
-                      2,
-                      3,
-                      0,
-                      1},
-        CasAlignement{"ascendingDiagonalLast",
-                      {".......", ".......", "...2...", "..2....", ".2.....", "2......"},
-                      2,
-                      2,
-                      4,
-                      1,
-                      2,
-                      2},
-        CasAlignement{"noLineLeavesAscendingRunLengths",
-                      {".......", ".......", ".......", "..1....", ".1.....", "2......"},
-                      2,
-                      2,
-                      0,
-                      0,
-                      1,
-                      0}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cas, AlignementTest, ::testing::Values(
+    CasAlignement{"verticalCountsDownwards",
+        {".......", ".......", "1......", "1......", "1......", "1......"}, 1, 4, 1, 0, 3, 1},
+    CasAlignement{"horizontalFromTheMiddle",
+        {".......", ".......", ".......", ".......", ".......", ".2222.."}, 3, 1, 3, 1, 2, 2},
+    CasAlignement{"sevenInARowJoinedByTheMiddle",
+        {".......", ".......", ".......", ".......", ".......", "1111111"}, 4, 1, 3, 3, 3, 1},
+    CasAlignement{"threeIsNotALine",
+        {".......", ".......", ".......", ".......", ".......", "111.222"}, 2, 1, 0, 0, 0, 0},
+    CasAlignement{"gapBreaksTheRun",
+        {".......", ".......", ".......", ".......", ".......", "11.11.."}, 2, 1, 0, 0, 0, 0},
+    CasAlignement{"otherPlayerBreaksTheRun",
+        {".......", ".......", ".......", ".......", ".......", "1121112"}, 4, 1, 0, 0, 0, 0},
+    CasAlignement{"verticalBeforeHorizontal",
+        {".......", ".......", "...1...", "...1...", "...1...", "1111..."}, 4, 4, 1, 0, 3, 1},
+    CasAlignement{"descendingBeforeAscending",
+        {".......", "1.....1", ".1...1.", "..1.1..", "...1...", "..2.2.."}, 4, 2, 2, 3, 0, 1},
+    CasAlignement{"ascendingDiagonalLast",
+        {".......", ".......", "...2...", "..2....", ".2.....", "2......"}, 2, 2, 4, 1, 2, 2},
+    CasAlignement{"noLineLeavesAscendingRunLengths",
+        {".......", ".......", ".......", "..1....", ".1.....", "2......"}, 2, 2, 0, 0, 1, 0}),
     [](const ::testing::TestParamInfo<CasAlignement> &i) { return std::string(i.param.nom); });
+// clang-format on
 
 TEST(Gorvane, alignementWithoutLineKeepsTheWinner)
 {

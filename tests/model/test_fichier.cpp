@@ -158,15 +158,20 @@ TEST_F(FichierTest, readerRefusesOnlyValuesThatWouldIndexOutsideTheTables)
     };
     const std::size_t dernier = 1821;  // board 42, column 7, row 6
     const std::size_t hautColonne1Plateau42 = 16 + 42 * 42 + 5;
-    for (const Cas &k :
-         {Cas{"full board 42 as played", 0, 1, true}, Cas{"Coup 43", 4, 43, false}, Cas{"Coup 255", 4, 255, false},
-          Cas{"CoupMax 43", 5, 43, false}, Cas{"Gagnant 3", 15, 3, false}, Cas{"cell 3", dernier, 3, false},
-          Cas{"cell 3 on board 0", 16, 3, false},
-          // Saved at the start of the last fall: board 42 still the copy of board 41.
-          Cas{"Coup 42 with room on top", dernier, 0, true},
-          Cas{"Coup 42 with room in column 1", hautColonne1Plateau42, 0, true},
-          Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, true},
-          Cas{"odd Direction and runs kept", 14, 200, true}}) {
+    // clang-format off
+    for (const Cas &k : {Cas{"full board 42 as played", 0, 1, true},
+                         Cas{"Coup 43", 4, 43, false},
+                         Cas{"Coup 255", 4, 255, false},
+                         Cas{"CoupMax 43", 5, 43, false},
+                         Cas{"Gagnant 3", 15, 3, false},
+                         Cas{"cell 3", dernier, 3, false},
+                         Cas{"cell 3 on board 0", 16, 3, false},
+                         // Saved at the start of the last fall: board 42 still the copy of board 41.
+                         Cas{"Coup 42 with room on top", dernier, 0, true},
+                         Cas{"Coup 42 with room in column 1", hautColonne1Plateau42, 0, true},
+                         Cas{"board 41 with fewer than 41 tokens", 16 + 41 * 42, 0, true},
+                         Cas{"odd Direction and runs kept", 14, 200, true}}) {
+        // clang-format on
         const auto o = plein.VersOctets();
         Octets octets(o.begin(), o.end());
         octets[k.offset] = k.valeur;

@@ -149,10 +149,13 @@ TEST_F(AssociationTest, firstStartRegistersTypeEntryAndIcons)
     ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
 
     const QString paquet = QString::fromUtf8(lire(dans(CheminPaquet)));
+    // clang-format off
     for (const QString &attendu : {QStringLiteral("<mime-type type=\"application/x-gorvane-save\">"),
                                    QStringLiteral("<comment xml:lang=\"fr\">Partie de Gorvane</comment>"),
-                                   QStringLiteral("<icon name=\"org.gorvane.Gorvane\"/>"), LigneMotif})
+                                   QStringLiteral("<icon name=\"org.gorvane.Gorvane\"/>"), LigneMotif}) {
+        // clang-format on
         EXPECT_TRUE(paquet.contains(attendu)) << attendu.toStdString() << " missing from\n" << paquet.toStdString();
+    }
 
     const QMap<QString, QString> attendues = {
         {QStringLiteral("Type"), QStringLiteral("Application")},
@@ -239,10 +242,7 @@ struct CasExec {
     const char *tryExec;  // nullptr: through the link
 };
 
-void PrintTo(const CasExec &c, std::ostream *os)
-{
-    *os << c.nom;
-}
+void PrintTo(const CasExec &c, std::ostream *os) { *os << c.nom; }
 
 class ExecTest : public AssociationTest, public ::testing::WithParamInterface<CasExec> {};
 
@@ -283,6 +283,7 @@ TEST_P(ExecTest, quotesEscapesOrLinksThePath)
 
 // In the key file a backslash is doubled, and inside the quotes '"', '`', '$' and '\' take
 // a backslash of their own before that: "\\"" for '"', "\\\\" for '\'.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Chemins, ExecTest,
     ::testing::Values(CasExec{"plain", "jeux", R"("%1/jeux/GRV" %f)", "%1/jeux/GRV"},
@@ -293,9 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasExec{"backtick", "a`id`b", R"("%1/a\\`id\\`b/GRV" %f)", "%1/a`id`b/GRV"},
                       CasExec{"dollar", "$HOME", R"("%1/\\$HOME/GRV" %f)", "%1/$HOME/GRV"},
                       CasExec{"backslash", R"(a\b)", R"("%1/a\\\\b/GRV" %f)", R"(%1/a\\b/GRV)"},
-                      CasExec{"percent", "100%", nullptr, nullptr}, CasExec{"equals", "a=b", nullptr, nullptr},
+                      CasExec{"percent", "100%", nullptr, nullptr},
+                      CasExec{"equals", "a=b", nullptr, nullptr},
                       CasExec{"lineBreak", "a\nb", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<CasExec> &info) { return std::string(info.param.nom); });
+// clang-format on
 
 // ---- A registration installed with the program, as by the package manager.
 
@@ -323,10 +326,7 @@ struct CasSysteme {
     bool ecrit;     // the start registers the type for the user
 };
 
-void PrintTo(const CasSysteme &c, std::ostream *os)
-{
-    *os << c.nom;
-}
+void PrintTo(const CasSysteme &c, std::ostream *os) { *os << c.nom; }
 
 class SystemeTest : public AssociationTest, public ::testing::WithParamInterface<CasSysteme> {};
 
@@ -354,6 +354,7 @@ TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
         EXPECT_EQ(empreinte(donnees()), Empreinte()) << "written under the user's data folder";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Installee, SystemeTest,
     ::testing::Values(
@@ -366,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasSysteme{"typeNotListed", "jeux", "%1 %f", "text/plain;", true, true},
         CasSysteme{"typeNotInstalled", "jeux", "%1 %f", "application/x-gorvane-save;", false, true}),
     [](const ::testing::TestParamInfo<CasSysteme> &info) { return std::string(info.param.nom); });
+// clang-format on
 
 // A copy started earlier left its registration in the user's folder, which hides the system's:
 // the installed program brings it back to itself, as any start does.
@@ -390,6 +392,7 @@ TEST_F(AssociationTest, anyFailureThrowsAndKeepsWhatWasWritten)
         std::function<void()> preparer;
         bool paquetEcrit;  // the MIME package comes before the failing step
     };
+    // clang-format off
     const std::vector<Cas> cas = {
         {"dataFolderIsAFile", [this] { ecrireDans(donnees(), "fichier"); }, false},
         {"dataFolderUnderAFile",
@@ -400,6 +403,7 @@ TEST_F(AssociationTest, anyFailureThrowsAndKeepsWhatWasWritten)
          false},
         {"applicationsIsAFile", [this] { ecrireDans(dans(QStringLiteral("applications")), "fichier"); }, true},
     };
+    // clang-format on
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         QDir(donnees()).removeRecursively();

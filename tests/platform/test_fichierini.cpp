@@ -42,10 +42,7 @@ struct CasLecture {
     int32_t attendu;
 };
 
-void PrintTo(const CasLecture &c, std::ostream *os)
-{
-    *os << c.nom;
-}
+void PrintTo(const CasLecture &c, std::ostream *os) { *os << c.nom; }
 
 class Lecture : public FichierIniTest, public ::testing::WithParamInterface<CasLecture> {};
 
@@ -57,6 +54,7 @@ TEST_P(Lecture, readsTheIntegerOrFallsBackToTheDefault)
     EXPECT_EQ(TFichierIni(chemin()).LireEntier("Couleurs", "Fond", Defaut), GetParam().attendu);
 }
 
+// clang-format off
 const CasLecture casLecture[] = {
     {"decimal", "[Couleurs]\nFond=42\n", 42},
     {"negativeDecimal", "[Couleurs]\nFond=-42\n", -42},
@@ -91,8 +89,11 @@ const CasLecture casLecture[] = {
     {"firstKeyWins", "[Couleurs]\nFond=1\nfond=2\n", 1},
     {"laterSectionOfTheSameNameIsIgnored", "[Couleurs]\nPlateau=1\n[couleurs]\nFond=3\n", Defaut},
 };
+// clang-format on
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FichierIni, Lecture, ::testing::ValuesIn(casLecture),
                          [](const auto &info) { return std::string(info.param.nom); });
+// clang-format on
 
 // ---- Writing, in memory.
 
@@ -103,10 +104,7 @@ struct CasEcriture {
     const char *apres;
 };
 
-void PrintTo(const CasEcriture &c, std::ostream *os)
-{
-    *os << c.nom;
-}
+void PrintTo(const CasEcriture &c, std::ostream *os) { *os << c.nom; }
 
 class Ecriture : public ::testing::TestWithParam<CasEcriture> {};
 
@@ -118,6 +116,7 @@ TEST_P(Ecriture, changesOnlyTheKeysLine)
     EXPECT_EQ(ini::valeur(apres, "Couleurs", c.cle), QByteArray("5"));
 }
 
+// clang-format off
 const CasEcriture casEcriture[] = {
     {"replacesTheValue", "[Couleurs]\nFond=1\nPlateau=2\n", "Plateau", "[Couleurs]\nFond=1\nPlateau=5\n"},
     {"keepsTheKeysSpellingAndIndent", "[couleurs]\n  FOND = 12  \n", "Fond", "[couleurs]\n  FOND = 5\n"},
@@ -137,8 +136,11 @@ const CasEcriture casEcriture[] = {
     {"appendsAfterALastLineWithoutEnding", "; rien", "Fond", "; rien\n[Couleurs]\nFond=5\n"},
     {"startsAnEmptyFile", "", "Fond", "[Couleurs]\nFond=5\n"},
 };
+// clang-format on
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FichierIni, Ecriture, ::testing::ValuesIn(casEcriture),
                          [](const auto &info) { return std::string(info.param.nom); });
+// clang-format on
 
 // ---- Writing to disk.
 
@@ -260,10 +262,7 @@ struct CasDroits {
     bool ecrit;
 };
 
-void PrintTo(const CasDroits &c, std::ostream *os)
-{
-    *os << c.nom;
-}
+void PrintTo(const CasDroits &c, std::ostream *os) { *os << c.nom; }
 
 class Droits : public FichierIniTest, public ::testing::WithParamInterface<CasDroits> {};
 
@@ -296,6 +295,7 @@ TEST_P(Droits, writesWhereTheFileMayBeWrittenElseThrowsWithThePathAndLeavesItAlo
     EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"reglages.ini"});
 }
 
+// clang-format off
 const CasDroits casDroits[] = {
     {"readOnlyFile", 0444, 0755, 2, false},
     {"unreadableFile", 0200, 0755, 2, false},  // replacing it would lose the keys we could not read
@@ -306,8 +306,11 @@ const CasDroits casDroits[] = {
     {"writableFileInReadOnlyFolder", 0644, 0555, 2, true},
     {"writableFileInReadOnlyFolderSameValue", 0644, 0555, 1, true},
 };
+// clang-format on
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FichierIni, Droits, ::testing::ValuesIn(casDroits),
                          [](const auto &info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST_F(FichierIniTest, noNewFileInAFolderThatTakesNone)
 {
