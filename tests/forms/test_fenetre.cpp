@@ -75,6 +75,7 @@ TEST_F(FenetreTest, menusHoldTheirItemsInOrder)
     EXPECT_EQ(noms(in->MenuItemEdition->menu<QMenu *>()->actions()),
               (QStringList{"MenuItemDefaire", "MenuItemRefaire", "MenuItemSeparator1", "MenuItemCouleurs"}));
     EXPECT_TRUE(in->MenuItemSeparator1->isSeparator());
+    EXPECT_TRUE(in->MenuItemSeparator1->text().isEmpty()) << "a line with no text beside it";
     EXPECT_EQ(noms(in->PopupMenuJoue->actions()),
               (QStringList{"MenuItemColonne1", "MenuItemColonne2", "MenuItemColonne3", "MenuItemColonne4",
                            "MenuItemColonne5", "MenuItemColonne6", "MenuItemColonne7"}));
