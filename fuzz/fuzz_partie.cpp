@@ -17,12 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const uint8_t *pas = data + TailleFichierPartie;
     for (std::size_t i = 0; i < suite; ++i) {
         const int choix = pas[i] % 9;
-        if (choix == 0) {  // undo, as the window allows it
-            if (g.Coup > 0)
-                --g.Coup;
+        if (choix == 0) {  // undo, as the window asks for it
+            g.Defaire();
         } else if (choix == 8) {  // redo
-            if (g.Coup < g.CoupMax)
-                ++g.Coup;
+            g.Refaire();
         } else if (g.ColonneJouable(choix)) {  // the window offers no other column
             g.JouerCoup(choix);
         }

@@ -63,9 +63,10 @@ int TGorvane::LigneArrivee(int colonne) const
 uint8_t TGorvane::JouerCoup(int colonne)
 {
     NouveauCoup();
-    const int ligne = LigneArrivee(colonne);
-    Plateaux[Coup][colonne][ligne] = JoueurCourant();
-    return Alignement(static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne));
+    int ligne = NbLignes;
+    while (DescendrePion(colonne, ligne))
+        --ligne;
+    return TerminerCoup(colonne, ligne);
 }
 
 uint8_t TGorvane::Alignement(uint8_t colonne, uint8_t ligne)
@@ -278,4 +279,44 @@ bool TGorvane::Charger(const std::string &nomFichier)
         lus += static_cast<std::size_t>(n);
     }
     return DepuisOctets(octets.data(), lus);
+}
+
+// ---- A move step by step, and the history ----------------------------------------------
+
+bool TGorvane::DescendrePion(int colonne, int ligne)
+{
+    TPlateau &plateau = Plateaux[Coup];
+    // The token shows in its new cell before the cell it left is emptied.
+    plateau[colonne][ligne] = JoueurCourant();
+    if (ligne < NbLignes)
+        plateau[colonne][ligne + 1] = CaseVide;
+    return PeutDescendre(colonne, ligne);
+}
+
+uint8_t TGorvane::TerminerCoup(int colonne, int ligne)
+{
+    const uint8_t direction = Alignement(static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne));
+    if (direction != 0)
+        Gagnant = JoueurCourant();
+    return direction;
+}
+
+bool TGorvane::PeutDefaire() const { return Coup > 0; }
+
+bool TGorvane::PeutRefaire() const { return Coup < CoupMax; }
+
+bool TGorvane::Defaire()
+{
+    if (!PeutDefaire())
+        return false;
+    Coup = static_cast<uint8_t>(Coup - 1);
+    return true;
+}
+
+bool TGorvane::Refaire()
+{
+    if (!PeutRefaire())
+        return false;
+    Coup = static_cast<uint8_t>(Coup + 1);
+    return true;
 }

@@ -60,8 +60,9 @@ private:
     std::array<TColonne, NbColonnes> colonnes_{};
 };
 
-// The game record. Fields are public: the main window reads and writes them directly.
-// No operation checks its preconditions; the callers guarantee them.
+// The game record. Fields are public for the file and for reading; every change of the game
+// goes through the operations below. No operation checks its preconditions beyond what the
+// comments say; the callers guarantee them.
 class TGorvane {
 public:
     int32_t Version = 1;                          // layout version; a loaded game keeps its file's value
@@ -97,11 +98,10 @@ public:
     // Always sets Direction (the last direction examined), NbArriere and NbAvant (that
     // direction's run lengths behind and ahead of the cell, never cut at four). With a
     // line, sets Gagnant to the cell's value and gives Direction; otherwise gives 0 and
-    // leaves Gagnant alone. The window then sets Gagnant to the player who moved.
+    // leaves Gagnant alone. TerminerCoup then sets Gagnant to the player who moved.
     uint8_t Alignement(uint8_t colonne, uint8_t ligne);
-    // A whole move at once, as the window's fall ends it: NouveauCoup, the token of
-    // JoueurCourant at LigneArrivee, Alignement there. Gives Alignement's result.
-    // Needs ColonneJouable(colonne).
+    // A whole move at once, by the very steps the window's fall makes (see DescendrePion).
+    // Gives TerminerCoup's result. Needs ColonneJouable(colonne).
     uint8_t JouerCoup(int colonne);
 
     // Saved-game file. Both give true on success, never throw and never keep the file open.
@@ -116,6 +116,26 @@ public:
     bool DepuisOctets(const uint8_t *octets, std::size_t taille);
 
     bool operator==(const TGorvane &) const = default;
+
+    // ---- A move step by step, as the window animates it, and the history ----
+    // JouerCoup is exactly these calls: NouveauCoup, DescendrePion from row 6 while it gives
+    // true, one row lower each time, then TerminerCoup where the token rests.
+
+    // Puts JoueurCourant's token at (colonne 1..7, ligne 1..6) of board Coup and empties the
+    // cell above it (none above row 6). Gives true while the cell below is empty: the token
+    // falls on. Needs the token to have reached ligne from ligne + 1 (or to start at row 6).
+    bool DescendrePion(int colonne, int ligne);
+    // Ends the move whose token rests at (colonne 1..7, ligne 1..6): Alignement there, and with
+    // a line Gagnant = JoueurCourant. Gives Alignement's result: 0, or the line's direction 1..4.
+    uint8_t TerminerCoup(int colonne, int ligne);
+    // Coup > 0: a board to go back to.
+    bool PeutDefaire() const;
+    // Coup < CoupMax: a board a move opened earlier to go forward to.
+    bool PeutRefaire() const;
+    // Goes back one board (Coup - 1) when PeutDefaire; gives whether it did.
+    bool Defaire();
+    // Goes forward one board (Coup + 1) when PeutRefaire; gives whether it did.
+    bool Refaire();
 };
 
 #endif

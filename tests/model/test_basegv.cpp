@@ -228,3 +228,97 @@ TEST(Gorvane, alignementReadsTheCurrentBoardOnly)
 }
 
 }  // namespace
+
+// ---- A move step by step, undo and redo ------------------------------------------------
+
+namespace {
+
+TEST(GorvanePasAPas, fallMovesTheTokenRowByRowAndStopsOnTheColumnsTop)
+{
+    TGorvane g = partieJouee({3});
+    g.NouveauCoup();
+    // Player 2's token in column 3: rows 6, 5, 4, 3, 2, resting on player 1's token.
+    for (int ligne = 6; ligne >= 3; --ligne) {
+        SCOPED_TRACE(ligne);
+        EXPECT_TRUE(g.DescendrePion(3, ligne));
+        EXPECT_EQ(g.Plateaux[2][3][ligne], 2);
+        if (ligne < 6) {
+            EXPECT_EQ(g.Plateaux[2][3][ligne + 1], 0) << "the cell left is emptied";
+        }
+        EXPECT_EQ(g.NombrePions(2), 2) << "one token in the air, never two";
+    }
+    EXPECT_FALSE(g.DescendrePion(3, 2));
+    EXPECT_EQ(g.Plateaux[2], plateauDepuis({".......", ".......", ".......", ".......", "..2....", "..1...."}));
+    EXPECT_EQ(g.Plateaux[1], plateauDepuis({".......", ".......", ".......", ".......", ".......", "..1...."}))
+        << "the fall writes only into its own board";
+    EXPECT_EQ(g.TerminerCoup(3, 2), 0);
+    EXPECT_EQ(g.Gagnant, 0);
+}
+
+TEST(GorvanePasAPas, jouerCoupIsTheWindowsStepsInOneCall)
+{
+    // The same games, one by JouerCoup, one by the steps the window's timer makes.
+    for (const std::vector<int> &colonnes : std::vector<std::vector<int>>{
+             {1, 2, 1, 2, 1, 2, 1}, {4, 4, 4, 4, 4, 4, 5}, {1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4}}) {
+        TGorvane direct;
+        TGorvane pasAPas;
+        for (int c : colonnes) {
+            if (!direct.ColonneJouable(c))
+                break;
+            const uint8_t attendu = direct.JouerCoup(c);
+            pasAPas.NouveauCoup();
+            int ligne = NbLignes;
+            while (pasAPas.DescendrePion(c, ligne))
+                --ligne;
+            EXPECT_EQ(pasAPas.TerminerCoup(c, ligne), attendu);
+            EXPECT_EQ(pasAPas, direct);
+        }
+    }
+}
+
+TEST(GorvanePasAPas, terminerCoupNamesThePlayerWhoMovedTheWinner)
+{
+    TGorvane g = partieJouee({1, 2, 1, 2, 1, 2});
+    g.NouveauCoup();
+    int ligne = NbLignes;
+    while (g.DescendrePion(1, ligne))
+        --ligne;
+    EXPECT_EQ(ligne, 4);
+    EXPECT_EQ(g.TerminerCoup(1, ligne), 1) << "upright";
+    EXPECT_EQ(g.Gagnant, 1);
+    EXPECT_FALSE(g.ColonneJouable(3));
+}
+
+TEST(GorvanePasAPas, undoAndRedoWalkTheHistoryWithinItsBounds)
+{
+    TGorvane g;
+    EXPECT_FALSE(g.PeutDefaire());
+    EXPECT_FALSE(g.PeutRefaire());
+    EXPECT_FALSE(g.Defaire());
+    EXPECT_FALSE(g.Refaire());
+    g = partieJouee({1, 2, 3});
+    EXPECT_TRUE(g.PeutDefaire());
+    EXPECT_FALSE(g.PeutRefaire());
+    EXPECT_TRUE(g.Defaire());
+    EXPECT_TRUE(g.Defaire());
+    EXPECT_EQ(g.Coup, 1);
+    EXPECT_EQ(g.CoupMax, 3);
+    EXPECT_TRUE(g.PeutRefaire());
+    EXPECT_TRUE(g.Refaire());
+    EXPECT_EQ(g.Coup, 2);
+    EXPECT_TRUE(g.Defaire());
+    EXPECT_TRUE(g.Defaire());
+    EXPECT_FALSE(g.Defaire()) << "board 0 is the start";
+    EXPECT_EQ(g.Coup, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(g.Refaire());
+    EXPECT_FALSE(g.Refaire()) << "CoupMax is the limit";
+    EXPECT_EQ(g.Coup, 3);
+    // A move after an undo keeps CoupMax: the abandoned line can still be redone into.
+    g.Defaire();
+    g.JouerCoup(5);
+    EXPECT_EQ(g.CoupMax, 3);
+    EXPECT_FALSE(g.PeutRefaire());
+}
+
+}  // namespace
