@@ -1,9 +1,10 @@
 // The game as it starts for players, with the start-up measurement watching it.
 #include "forms/gorvane.h"
 #include "mesure.h"
-#include "platform/application.h"
+
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return LancerGorvane(argc, argv, [](TApplication &application) { new MesureDemarrage(application); });
+    return LancerGorvane(argc, argv, [](QApplication &application) { new MesureDemarrage(application); });
 }

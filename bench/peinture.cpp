@@ -1,35 +1,46 @@
-// What each step of the game paints: the area of the rectangles drawn per fall tick, per
+// What each step of the game paints: the area the board widget repaints per fall tick, per
 // blink tick and per command, in the designed window (client area 392 x 466, cells of 43).
-#include "acces.h"
+#include "complements/application.h"
+#include "complements/modales.h"
+#include "desktop/association.h"
+#include "desktop/fichierini.h"
+#include "forms/gorvane.h"
+#include "forms/main_f.h"
+#include "forms/plateau.h"
+#include "zones_peintes.h"
 
+#include <QAction>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-// The pixels covered by what one step drew (overlaps counted once) and the largest rectangle.
+class SansAssociation : public TAssociation {
+public:
+    void Associer(const QString &) override {}
+};
+
+// The pixels the board repainted in a step (overlaps counted once) and its largest rectangle.
 struct Surface {
     long pixels = 0;
     long plusGrand = 0;
 };
 
-Surface mesurer(TFormMain &form, const std::function<void()> &etape)
+Surface mesurer(ZonesPeintes &zones, const std::function<void()> &etape)
 {
-    QRegion region;
-    long plusGrand = 0;
-    TAccesTest::SurDessin(form.Canvas()) = [&](const QRect &r) {
-        region += r;
-        plusGrand = std::max<long>(plusGrand, static_cast<long>(r.width()) * r.height());
-    };
-    etape();
-    TAccesTest::SurDessin(form.Canvas()) = nullptr;
-    long pixels = 0;
-    for (const QRect &r : region)
-        pixels += static_cast<long>(r.width()) * r.height();
-    return {pixels, plusGrand};
+    Surface s;
+    s.pixels = surface(zones.pendant(etape));
+    for (const QRect &r : zones.rectangles())
+        s.plusGrand = std::max<long>(s.plusGrand, static_cast<long>(r.width()) * r.height());
+    return s;
 }
 
 void rapporter(const char *quoi, const Surface &s, long cellule)
@@ -38,35 +49,47 @@ void rapporter(const char *quoi, const Surface &s, long cellule)
                 static_cast<double>(s.pixels) / static_cast<double>(cellule), s.plusGrand);
 }
 
+void tic(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv, IdentiteGorvane());
-    const TFormPtr<TFormMain> fenetre = CreerForm<TFormMain>();
-    TFormMain &form = *fenetre;
-    TAccesTest::Main in(form);
+    TModalesQt modales;
+    TProgramme application(argc, argv, TitreProgramme, modales);
+    QTemporaryDir dossier;
+    TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));
+    SansAssociation association;
+    TFormMain form(modales, fichierIni, association);
+    form.FormCreate({});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    const long cellule = static_cast<long>(in.TailleCase) * in.TailleCase;
-    const long client = static_cast<long>(form.ClientWidth()) * form.ClientHeight();
-    std::printf("client area %dx%d = %ld px, cell %dx%d = %ld px\n\n", form.ClientWidth(), form.ClientHeight(), client,
-                in.TailleCase, in.TailleCase, cellule);
+    auto *plateau = form.findChild<TPlateauVue *>(QStringLiteral("Plateau"));
+    auto *chute = form.findChild<QTimer *>(QStringLiteral("TimerChute"));
+    auto *alignement = form.findChild<QTimer *>(QStringLiteral("TimerAlignement"));
+    const auto action = [&form](const QString &nom) { return form.findChild<QAction *>(nom); };
+    ZonesPeintes zones(plateau);
+    const int t = plateau->TailleCase();
+    const long cellule = static_cast<long>(t) * t;
+    const long client = static_cast<long>(plateau->width()) * plateau->height();
+    std::printf("client area %dx%d = %ld px, cell %dx%d = %ld px\n\n", plateau->width(), plateau->height(), client, t,
+                t, cellule);
 
-    rapporter("Nouvelle", mesurer(form, [&] { form.MenuItemPartieNouvelleClick(nullptr); }), cellule);
+    rapporter("Nouvelle", mesurer(zones, [&] { action(QStringLiteral("MenuItemPartieNouvelle"))->trigger(); }),
+              cellule);
     Surface pireChute;
     Surface finDeChute;
     int ticks = 0;
     // Player 1 in column 1, player 2 in column 2: player 1 wins on the seventh move.
     for (int coup = 0; coup < 7; ++coup) {
-        form.MenuItemColonneClick(in.ItemColonne(coup % 2 + 1));
-        while (in.TimerChute->Enabled()) {
-            const bool dernier = !Partie->PeutDescendre(in.ColonneChute, in.LigneChute);
-            const Surface s = mesurer(form, [&] { form.TimerChuteTimer(in.TimerChute); });
+        const int colonne = coup % 2 + 1;
+        action(QStringLiteral("MenuItemColonne%1").arg(colonne))->trigger();
+        while (chute->isActive()) {
+            const Surface s = mesurer(zones, [&] { tic(chute); });
             ++ticks;
-            Surface &pire = dernier ? finDeChute : pireChute;
+            Surface &pire = chute->isActive() ? pireChute : finDeChute;
             if (s.pixels > pire.pixels)
                 pire = s;
         }
@@ -75,27 +98,31 @@ int main(int argc, char **argv)
     rapporter("last tick of a fall, worst (with numbers)", finDeChute, cellule);
     Surface pireClignotement;
     for (int i = 0; i < 4; ++i) {
-        const Surface s = mesurer(form, [&] { form.TimerAlignementTimer(in.TimerAlignement); });
+        const Surface s = mesurer(zones, [&] { tic(alignement); });
         if (s.pixels > pireClignotement.pixels)
             pireClignotement = s;
     }
     rapporter("blink tick, worst (line of 4)", pireClignotement, cellule);
     rapporter("Refaire / Défaire (full repaint)",
-              mesurer(form,
+              mesurer(zones,
                       [&] {
-                          in.MenuItemDefaire->SetEnabled(true);
-                          form.MenuItemDefaireClick(nullptr);
+                          QAction *defaire = action(QStringLiteral("MenuItemDefaire"));
+                          defaire->setEnabled(true);
+                          defaire->trigger();
                       }),
               cellule);
     rapporter("pointer moves over the board",
-              mesurer(form,
+              mesurer(zones,
                       [&] {
-                          for (int x = 0; x < form.ClientWidth(); x += 7)
-                              form.FormMouseMove(&form, {}, x, in.OrigineY + 10);
+                          for (int x = 0; x < plateau->width(); x += 7) {
+                              const QPoint p(x, plateau->OrigineY() + 10);
+                              QMouseEvent mouvement(QEvent::MouseMove, p, plateau->mapToGlobal(p), Qt::NoButton,
+                                                    Qt::NoButton, Qt::NoModifier);
+                              QCoreApplication::sendEvent(plateau, &mouvement);
+                          }
                       }),
               cellule);
     std::printf("\n%d fall ticks measured; a full repaint is %ld px (%.1f cells)\n", ticks, client,
                 static_cast<double>(client) / static_cast<double>(cellule));
-    Partie.reset();
     return 0;
 }

@@ -1,29 +1,25 @@
 #include "forms/couleurs_f.h"
 
-#include "forms/main_f.h"
-#include "platform/application.h"
+#include "complements/modales.h"
+#include "desktop/fichierini.h"
 
-std::array<TColor, 3> TableCouleurs = {clBlue, clYellow, clRed};
-TFormCouleurs *FormCouleurs = nullptr;
+#include <QColorDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 
 namespace {
 
-const QString NomFichierIni = QStringLiteral("GRV.ini");
 const QString SectionCouleurs = QStringLiteral("Couleurs");
-const QString NomShape = QStringLiteral("Shape");
 
-// The keys in the order a new file lists them, with their defaults: the background first,
-// then the colours of TableCouleurs by index.
-struct Cle {
-    QString nom;
-    TColor defaut;
-};
-const std::array<Cle, 4> Cles = {{{QStringLiteral("Fond"), clBlack},
-                                  {QStringLiteral("Plateau"), clBlue},
-                                  {QStringLiteral("Joueur1"), clYellow},
-                                  {QStringLiteral("Joueur2"), clRed}}};
-constexpr size_t CleFond = 0;
-constexpr size_t PremiereCleTable = 1;
+constexpr TValeurCouleur Noir = 0x000000;
+constexpr TValeurCouleur Bleu = 0xFF0000;
+constexpr TValeurCouleur Jaune = 0x00FFFF;
+constexpr TValeurCouleur Rouge = 0x0000FF;
+
+// The keys in the order a new file lists them: the background first, then Table by index.
+const std::array<QString, 4> Cles = {QStringLiteral("Fond"), QStringLiteral("Plateau"), QStringLiteral("Joueur1"),
+                                     QStringLiteral("Joueur2")};
 
 constexpr uint32_t Vide = 0xFFFFFFFF;  // a custom slot left empty
 constexpr uint32_t Aqua = 0xFFFF00;
@@ -31,26 +27,24 @@ constexpr uint32_t Fuchsia = 0xFF00FF;
 constexpr uint32_t Lime = 0x00FF00;
 constexpr uint32_t Orange = 0x0080FF;
 constexpr uint32_t Pourpre = 0x800080;
-constexpr uint32_t en32(TColor c) { return static_cast<uint32_t>(c); }
 // Slots A to P, two rows of eight.
 constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
-    en32(clYellow), en32(clBlue), Aqua,   Fuchsia, Vide, Vide, Vide, Vide,
-    en32(clRed),    Lime,         Orange, Pourpre, Vide, Vide, Vide, Vide,
+    Jaune, Bleu, Aqua, Fuchsia, Vide, Vide, Vide, Vide, Rouge, Lime, Orange, Pourpre, Vide, Vide, Vide, Vide,
 };
 
 // What a screen reader says of a colour: its common name, or its hexadecimal value.
-QString NomCouleur(TColor couleur)
+QString NomCouleur(TValeurCouleur couleur)
 {
     struct Nom {
         uint32_t couleur;
         const char *nom;
     };
-    static constexpr std::array<Nom, 17> Noms = {{{en32(clBlack), "noir"},
+    static constexpr std::array<Nom, 17> Noms = {{{Noir, "noir"},
                                                   {0xFFFFFF, "blanc"},
-                                                  {en32(clRed), "rouge"},
+                                                  {Rouge, "rouge"},
                                                   {Lime, "vert"},
-                                                  {en32(clBlue), "bleu"},
-                                                  {en32(clYellow), "jaune"},
+                                                  {Bleu, "bleu"},
+                                                  {Jaune, "jaune"},
                                                   {Aqua, "cyan"},
                                                   {Fuchsia, "magenta"},
                                                   {Orange, "orange"},
@@ -63,29 +57,97 @@ QString NomCouleur(TColor couleur)
                                                   {0x008080, "olive"},
                                                   {0x808000, "bleu canard"}}};
     for (const Nom &nom : Noms)
-        if (nom.couleur == en32(couleur))
+        if (nom.couleur == static_cast<uint32_t>(couleur))
             return QString::fromUtf8(nom.nom);
     return VersQColor(couleur).name(QColor::HexRgb).toUpper();
 }
 
 }  // namespace
 
-TFormCouleurs::TFormCouleurs() : TDialogForm(FormMain)
+QColor VersQColor(TValeurCouleur valeur)
 {
-    FormCouleurs = this;
-    ConstruireComposants();
+    const auto u = static_cast<uint32_t>(valeur);
+    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
 }
 
-TFormCouleurs::~TFormCouleurs()
+TValeurCouleur DepuisQColor(const QColor &c)
 {
-    if (FormCouleurs == this)
-        FormCouleurs = nullptr;
+    return static_cast<TValeurCouleur>(static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+                                       static_cast<uint32_t>(c.blue()) << 16);
 }
 
-void TFormCouleurs::ConstruireComposants()
+TCouleurs LireCouleurs(const TFichierIni &fichier)
 {
-    SetCaption(QStringLiteral("Personnalisation des couleurs"));
-    CadreFixe(LargeurClientCouleurs, HauteurClientCouleurs);
+    const TCouleurs defaut;
+    TCouleurs lues;
+    lues.Fond = fichier.LireEntier(SectionCouleurs, Cles[0], defaut.Fond);
+    for (size_t i = 0; i < lues.Table.size(); ++i)
+        lues.Table[i] = fichier.LireEntier(SectionCouleurs, Cles[i + 1], defaut.Table[i]);
+    return lues;
+}
+
+void EcrireCouleurs(TFichierIni &fichier, const TCouleurs &couleurs)
+{
+    fichier.EcrireEntier(SectionCouleurs, Cles[0], couleurs.Fond);
+    for (size_t i = 0; i < couleurs.Table.size(); ++i)
+        fichier.EcrireEntier(SectionCouleurs, Cles[i + 1], couleurs.Table[i]);
+}
+
+void DefinirCouleursPersonnalisees()
+{
+    // Qt numbers its slots column by column, two rows of eight.
+    for (int k = 0; k < 16; ++k) {
+        const int indexQt = (k % 8) * 2 + k / 8;
+        const uint32_t c = CouleursPersonnalisees[static_cast<size_t>(k)];
+        QColorDialog::setCustomColor(indexQt,
+                                     c == Vide ? QColor(Qt::white) : VersQColor(static_cast<TValeurCouleur>(c)));
+    }
+}
+
+// ---- Swatch ----------------------------------------------------------------------------
+
+TEchantillon::TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette)
+    : QWidget(parent), forme_(forme), etiquette_(etiquette)
+{
+}
+
+void TEchantillon::setCouleur(TValeurCouleur couleur)
+{
+    couleur_ = couleur;
+    update();
+    setAccessibleName(etiquette_->text() + QLatin1Char(' ') + NomCouleur(couleur));
+}
+
+void TEchantillon::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QColor trait(Qt::black);
+    const QColor fond = VersQColor(couleur_);
+    if (forme_ == Forme::Rectangle) {
+        // Two fills rather than a stroke: whole pixels at any pixel ratio.
+        p.fillRect(rect(), trait);
+        p.fillRect(rect().adjusted(1, 1, -1, -1), fond);
+        return;
+    }
+    const int cote = std::min(width(), height());
+    const QRect boite((width() - cote) / 2, (height() - cote) / 2, cote, cote);
+    p.setPen(QPen(trait, 1));
+    p.setBrush(fond);
+    // One device pixel per pixel: the stroke on whole coordinates is the symmetric one.
+    // Finer screens: a stroke centred half a pixel in lies exactly on the box's edge pixels.
+    if (devicePixelRatioF() == 1.0)
+        p.drawEllipse(boite.adjusted(0, 0, -1, -1));
+    else
+        p.drawEllipse(QRectF(boite).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// ---- Dialog ----------------------------------------------------------------------------
+
+TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), enUsage_(enUsage), modales_(modales)
+{
+    setWindowTitle(QStringLiteral("Personnalisation des couleurs"));
+    setFixedSize(LargeurClientCouleurs, HauteurClientCouleurs);
     // The sizes below were drawn for Tahoma; where it is missing, the condensed face of
     // DejaVu Sans has nearly its widths, while the regular face would be clipped.
     QFont police;
@@ -94,150 +156,114 @@ void TFormCouleurs::ConstruireComposants()
     police.setPixelSize(11);
     setFont(police);
 
-    const QString changer = QStringLiteral("Changer");
-    //                             owner, name, caption or shape, QRect(left, top, width, height)
-    LabelFond = new TLabel(this, QStringLiteral("LabelFond"), QStringLiteral("Fond :"), QRect(24, 16, 31, 13));
-    ShapeFond = new TShape(this, QStringLiteral("ShapeFond"), TShapeType::stRectangle, QRect(88, 8, 32, 32));
-    ButtonFond = new TButton(this, QStringLiteral("ButtonFond"), changer, QRect(136, 16, 57, 17));
-    Label0 = new TLabel(this, QStringLiteral("Label0"), QStringLiteral("Plateau :"), QRect(24, 56, 43, 13));
-    Shape0 = new TShape(this, QStringLiteral("Shape0"), TShapeType::stRectangle, QRect(88, 48, 32, 32));
-    Button0 = new TButton(this, QStringLiteral("Button0"), changer, QRect(136, 56, 57, 17));
-    Label1 = new TLabel(this, QStringLiteral("Label1"), QStringLiteral("Joueur 1 :"), QRect(24, 96, 49, 13));
-    Shape1 = new TShape(this, QStringLiteral("Shape1"), TShapeType::stCircle, QRect(88, 88, 32, 32));
-    Button1 = new TButton(this, QStringLiteral("Button1"), changer, QRect(136, 96, 57, 17));
-    Label2 = new TLabel(this, QStringLiteral("Label2"), QStringLiteral("Joueur 2 :"), QRect(24, 136, 49, 13));
-    Shape2 = new TShape(this, QStringLiteral("Shape2"), TShapeType::stCircle, QRect(88, 128, 32, 32));
-    Button2 = new TButton(this, QStringLiteral("Button2"), changer, QRect(136, 136, 57, 17));
-    ButtonReinitialiser =
-        new TButton(this, QStringLiteral("ButtonReinitialiser"),
-                    QStringLiteral("&Réinitialiser avec couleurs par défaut"), QRect(16, 180, 185, 21));
-    ButtonOk = new TButton(this, QStringLiteral("ButtonOk"), QStringLiteral("Valider"), QRect(16, 214, 49, 21));
-    ButtonAppliquer =
-        new TButton(this, QStringLiteral("ButtonAppliquer"), QStringLiteral("Appliquer"), QRect(80, 214, 57, 21));
-    ButtonAnnuler =
-        new TButton(this, QStringLiteral("ButtonAnnuler"), QStringLiteral("Annuler"), QRect(152, 214, 49, 21));
-
-    Button0->Tag = 0;
-    Button1->Tag = 1;
-    Button2->Tag = 2;
-    ButtonOk->ModalResult = mrOk;
-    ButtonOk->SetDefault(true);
-    ButtonAnnuler->ModalResult = mrCancel;
-    ButtonAnnuler->SetCancel(true);
-
-    // A swatch reads as its label and its colour ("Plateau : bleu"); a reader names each
-    // "Changer" after the label of its line.
-    struct Ligne {
-        TLabel *label;
-        TShape *shape;
-        TButton *bouton;
+    // A label is as wide as its caption, whatever the face; its left and top are designed.
+    const auto label = [this](const char *nom, const QString &texte, QPoint place) {
+        auto *l = new QLabel(texte, this);
+        l->setObjectName(QString::fromLatin1(nom));
+        l->setGeometry(QRect(place, QSize(l->fontMetrics().horizontalAdvance(texte), l->fontMetrics().height())));
+        return l;
     };
-    for (const Ligne &l : {Ligne{LabelFond, ShapeFond, ButtonFond}, Ligne{Label0, Shape0, Button0},
-                           Ligne{Label1, Shape1, Button1}, Ligne{Label2, Shape2, Button2}}) {
-        l.shape->NomAccessible = [l] { return l.label->Caption() + QLatin1Char(' ') + NomCouleur(l.shape->Brush()); };
-        l.label->setBuddy(l.bouton);
-    }
+    const auto shape = [this](const char *nom, TEchantillon::Forme forme, QLabel *etiquette, QRect place) {
+        auto *s = new TEchantillon(this, forme, etiquette);
+        s->setObjectName(QString::fromLatin1(nom));
+        s->setGeometry(place);
+        return s;
+    };
+    const auto bouton = [this](const char *nom, const QString &texte, QRect place) {
+        auto *b = new QPushButton(texte, this);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setGeometry(place);
+        return b;
+    };
+    using F = TEchantillon::Forme;
+    const QString changer = QStringLiteral("Changer");
+    LabelFond = label("LabelFond", QStringLiteral("Fond :"), {24, 16});
+    ShapeFond = shape("ShapeFond", F::Rectangle, LabelFond, {88, 8, 32, 32});
+    ButtonFond = bouton("ButtonFond", changer, {136, 16, 57, 17});
+    Label0 = label("Label0", QStringLiteral("Plateau :"), {24, 56});
+    Shape0 = shape("Shape0", F::Rectangle, Label0, {88, 48, 32, 32});
+    Button0 = bouton("Button0", changer, {136, 56, 57, 17});
+    Label1 = label("Label1", QStringLiteral("Joueur 1 :"), {24, 96});
+    Shape1 = shape("Shape1", F::Cercle, Label1, {88, 88, 32, 32});
+    Button1 = bouton("Button1", changer, {136, 96, 57, 17});
+    Label2 = label("Label2", QStringLiteral("Joueur 2 :"), {24, 136});
+    Shape2 = shape("Shape2", F::Cercle, Label2, {88, 128, 32, 32});
+    Button2 = bouton("Button2", changer, {136, 136, 57, 17});
+    ButtonReinitialiser =
+        bouton("ButtonReinitialiser", QStringLiteral("&Réinitialiser avec couleurs par défaut"), {16, 180, 185, 21});
+    ButtonOk = bouton("ButtonOk", QStringLiteral("Valider"), {16, 214, 49, 21});
+    ButtonAppliquer = bouton("ButtonAppliquer", QStringLiteral("Appliquer"), {80, 214, 57, 21});
+    ButtonAnnuler = bouton("ButtonAnnuler", QStringLiteral("Annuler"), {152, 214, 49, 21});
+    ShapesTable = {Shape0, Shape1, Shape2};
 
-    ButtonFond->OnClick = Lier(this, &TFormCouleurs::ButtonFondClick);
-    for (TButton *bouton : {Button0, Button1, Button2})
-        bouton->OnClick = Lier(this, &TFormCouleurs::ButtonClick);
-    ButtonReinitialiser->OnClick = Lier(this, &TFormCouleurs::ButtonReinitialiserClick);
-    ButtonOk->OnClick = Lier(this, &TFormCouleurs::ButtonOkClick);
-    ButtonAppliquer->OnClick = Lier(this, &TFormCouleurs::ButtonAppliquerClick);
+    // Enter presses the button with the focus, else "Valider"; Escape cancels.
+    ButtonOk->setDefault(true);
+    // A reader names each "Changer" after the label of its line.
+    LabelFond->setBuddy(ButtonFond);
+    Label0->setBuddy(Button0);
+    Label1->setBuddy(Button1);
+    Label2->setBuddy(Button2);
+
+    connect(ButtonFond, &QPushButton::clicked, this, &TFormCouleurs::ButtonFondClick);
+    connect(Button0, &QPushButton::clicked, this, [this] { ButtonClick(0); });
+    connect(Button1, &QPushButton::clicked, this, [this] { ButtonClick(1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { ButtonClick(2); });
+    connect(ButtonReinitialiser, &QPushButton::clicked, this, &TFormCouleurs::ButtonReinitialiserClick);
+    connect(ButtonOk, &QPushButton::clicked, this, &TFormCouleurs::ButtonOkClick);
+    connect(ButtonAppliquer, &QPushButton::clicked, this, &TFormCouleurs::ButtonAppliquerClick);
+    connect(ButtonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
     const std::array<QWidget *, 8> tabulation = {ButtonFond,          Button0,  Button1,         Button2,
                                                  ButtonReinitialiser, ButtonOk, ButtonAppliquer, ButtonAnnuler};
     for (size_t i = 1; i < tabulation.size(); ++i)
         setTabOrder(tabulation[i - 1], tabulation[i]);
-    ButtonFond->setFocus();  // the first of the tab order, at the first showing
-
-    ColorDialog = new TColorDialog(this, QStringLiteral("ColorDialog"));
-    TColorDialog::DefinirCouleursPersonnalisees(CouleursPersonnalisees);
-
-    OnCreate = Lier(this, &TFormCouleurs::FormCreate);
-    OnShow = Lier(this, &TFormCouleurs::FormShow);
-    OnDestroy = Lier(this, &TFormCouleurs::FormDestroy);
+    ButtonFond->setFocus();  // the first of the tab order
+    Afficher(enUsage_);
 }
 
-TShape *TFormCouleurs::ShapeCouleur(int i) const { return FindComponent<TShape>(NomShape + QString::number(i)); }
-
-// ---- Start and end ---------------------------------------------------------------------
-
-void TFormCouleurs::FormCreate(QObject *Sender)
+TCouleurs TFormCouleurs::Couleurs() const
 {
-    FichierIni = std::make_unique<TFichierIni>(Application().CheminParametres(NomFichierIni));
-    ShapeFond->SetBrush(FichierIni->LireEntier(SectionCouleurs, Cles[CleFond].nom, Cles[CleFond].defaut));
-    for (size_t i = 0; i < TableCouleurs.size(); ++i) {
-        const Cle &cle = Cles[PremiereCleTable + i];
-        ShapeCouleur(static_cast<int>(i))->SetBrush(FichierIni->LireEntier(SectionCouleurs, cle.nom, cle.defaut));
-    }
-    ButtonOkClick(Sender);
+    TCouleurs c;
+    c.Fond = ShapeFond->couleur();
+    for (size_t i = 0; i < ShapesTable.size(); ++i)
+        c.Table[i] = ShapesTable[i]->couleur();
+    return c;
 }
 
-void TFormCouleurs::FormDestroy(QObject *) { FichierIni.reset(); }
-
-void TFormCouleurs::FormShow(QObject *)
+void TFormCouleurs::Afficher(const TCouleurs &couleurs)
 {
-    ShapeFond->SetBrush(FormMain->Color());
-    for (size_t i = 0; i < TableCouleurs.size(); ++i)
-        ShapeCouleur(static_cast<int>(i))->SetBrush(TableCouleurs[i]);
+    ShapeFond->setCouleur(couleurs.Fond);
+    for (size_t i = 0; i < ShapesTable.size(); ++i)
+        ShapesTable[i]->setCouleur(couleurs.Table[i]);
 }
 
-// ---- Applying --------------------------------------------------------------------------
+void TFormCouleurs::ButtonOkClick() { accept(); }
 
-void TFormCouleurs::ButtonOkClick(QObject *)
+void TFormCouleurs::ButtonAppliquerClick()
 {
-    // Applied before written: a file that cannot be written still leaves the colours in use.
-    FormMain->SetColor(ShapeFond->Brush());
-    for (size_t i = 0; i < TableCouleurs.size(); ++i)
-        TableCouleurs[i] = ShapeCouleur(static_cast<int>(i))->Brush();
-    if (!FichierIni)
-        return;
-    FichierIni->EcrireEntier(SectionCouleurs, Cles[CleFond].nom, ShapeFond->Brush());
-    for (size_t i = 0; i < TableCouleurs.size(); ++i) {
-        const TColor couleur = ShapeCouleur(static_cast<int>(i))->Brush();
-        FichierIni->EcrireEntier(SectionCouleurs, Cles[PremiereCleTable + i].nom, couleur);
-    }
+    // In use from now on, even if the settings file cannot take them.
+    enUsage_ = Couleurs();
+    emit CouleursAppliquees(enUsage_);
 }
 
-void TFormCouleurs::ButtonAppliquerClick(QObject *Sender)
+void TFormCouleurs::ButtonClick(int indice)
 {
-    // The colours are in use even when the file could not be written: show them anyway.
-    try {
-        ButtonOkClick(Sender);
-    } catch (...) {
-        FormMain->DessinerPlateau();
-        throw;
-    }
-    FormMain->DessinerPlateau();
-}
-
-// ---- Swatches --------------------------------------------------------------------------
-
-void TFormCouleurs::ButtonClick(QObject *Sender)
-{
-    // Only Button0 to Button2 are bound to it: their Tag is the colour index, 0 to 2.
-    const auto *bouton = qobject_cast<const TButton *>(Sender);
-    if (!bouton)
-        return;
-    const int i = bouton->Tag;
     // From the colour in use, not the swatch, which may already differ from it.
-    ColorDialog->Color = TableCouleurs[static_cast<size_t>(i)];
-    if (ColorDialog->Execute())
-        ShapeCouleur(i)->SetBrush(ColorDialog->Color);
+    const auto i = static_cast<size_t>(indice);
+    const QColor choisie = modales_.Couleur(this, VersQColor(enUsage_.Table[i]));
+    if (choisie.isValid())
+        ShapesTable[i]->setCouleur(DepuisQColor(choisie));
 }
 
-void TFormCouleurs::ButtonFondClick(QObject *)
+void TFormCouleurs::ButtonFondClick()
 {
-    ColorDialog->Color = FormMain->Color();
-    if (ColorDialog->Execute())
-        ShapeFond->SetBrush(ColorDialog->Color);
+    const QColor choisie = modales_.Couleur(this, VersQColor(enUsage_.Fond));
+    if (choisie.isValid())
+        ShapeFond->setCouleur(DepuisQColor(choisie));
 }
 
-void TFormCouleurs::ButtonReinitialiserClick(QObject *)
+void TFormCouleurs::ButtonReinitialiserClick()
 {
     // Swatches only: nothing is in use or written before "Valider" or "Appliquer".
-    ShapeFond->SetBrush(Cles[CleFond].defaut);
-    for (size_t i = 0; i < TableCouleurs.size(); ++i)
-        ShapeCouleur(static_cast<int>(i))->SetBrush(Cles[PremiereCleTable + i].defaut);
+    Afficher(TCouleurs{});
 }

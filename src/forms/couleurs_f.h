@@ -1,68 +1,109 @@
-// couleurs_f: the colours in use, and the dialog in which the players choose them. The
-// dialog's swatches are a scratch copy; applying copies them to the main window's colour
-// and TableCouleurs and writes them to the settings file.
+// couleurs_f: the four colours of the game, as the settings file keeps them, and the dialog
+// in which the players choose them. The dialog edits a copy and hands it back: "Appliquer"
+// by its signal, "Valider" by its result; it knows no other window.
 #ifndef GRV_FORMS_COULEURS_F_H
 #define GRV_FORMS_COULEURS_F_H
 
-#include "desktop/fichierini.h"
-#include "platform/controles.h"
-#include "platform/dialogform.h"
-#include "platform/types.h"
-
+#include <QColor>
+#include <QDialog>
+#include <QWidget>
 #include <array>
-#include <memory>
+#include <cstdint>
 
-// Colours by cell value: [0] the board, [1] player 1's tokens, [2] player 2's tokens.
-extern std::array<TColor, 3> TableCouleurs;
+class QLabel;
+class QPushButton;
+class TFichierIni;
+class TModales;
+
+// A colour as the settings file keeps it: 0x00BBGGRR (255 is red, 0xFF0000 blue). The value
+// read is kept whole, so that writing it back changes no byte of the file.
+using TValeurCouleur = int32_t;
+QColor VersQColor(TValeurCouleur valeur);
+TValeurCouleur DepuisQColor(const QColor &couleur);
+
+// The colours in use: the background (also the holes and the tokens' rims) and, by cell
+// value, [0] the board, [1] player 1's tokens, [2] player 2's tokens.
+struct TCouleurs {
+    TValeurCouleur Fond = 0x000000;
+    std::array<TValeurCouleur, 3> Table = {0xFF0000, 0x00FFFF, 0x0000FF};
+    bool operator==(const TCouleurs &) const = default;
+};
+
+// The settings file's four keys, each missing or unreadable one giving its default.
+TCouleurs LireCouleurs(const TFichierIni &fichier);
+// Writes the four keys in order; throws as TFichierIni::EcrireEntier does, at the first failure.
+void EcrireCouleurs(TFichierIni &fichier, const TCouleurs &couleurs);
+// The colour chooser's sixteen custom slots, as the game proposes them for the run.
+void DefinirCouleursPersonnalisees();
 
 constexpr int LargeurClientCouleurs = 217;
 constexpr int HauteurClientCouleurs = 259;
 
-class TFormCouleurs : public TDialogForm {
+// A swatch: a rectangle or a circle filled with its colour inside a black one-pixel outline.
+// A circle takes the smaller side and stands at the centre.
+class TEchantillon : public QWidget {
     Q_OBJECT
 public:
-    TFormCouleurs();
-    ~TFormCouleurs() override;
+    enum class Forme { Rectangle, Cercle };
+    TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette);
+    Forme forme() const { return forme_; }
+    TValeurCouleur couleur() const { return couleur_; }
+    // Repaints, and names the swatch for screen readers after its label and colour ("Plateau : bleu").
+    void setCouleur(TValeurCouleur couleur);
 
-    // ---- Event handlers ----
-    void FormCreate(QObject *Sender);
-    void FormShow(QObject *Sender);
-    void FormDestroy(QObject *Sender);
-    void ButtonOkClick(QObject *Sender);
-    void ButtonAppliquerClick(QObject *Sender);
-    void ButtonClick(QObject *Sender);
-    void ButtonFondClick(QObject *Sender);
-    void ButtonReinitialiserClick(QObject *Sender);
+protected:
+    void paintEvent(QPaintEvent *e) override;
 
 private:
-    friend class TAccesTest;
-
-    // ---- The designed components ----
-    TLabel *LabelFond;
-    TShape *ShapeFond;
-    TButton *ButtonFond;
-    TLabel *Label0;
-    TShape *Shape0;
-    TButton *Button0;  // Tag: the colour index, as on Button1 and Button2
-    TLabel *Label1;
-    TShape *Shape1;
-    TButton *Button1;
-    TLabel *Label2;
-    TShape *Shape2;
-    TButton *Button2;
-    TButton *ButtonReinitialiser;
-    TButton *ButtonOk;
-    TButton *ButtonAppliquer;
-    TButton *ButtonAnnuler;
-    TColorDialog *ColorDialog;  // shared by every "Changer"
-
-    void ConstruireComposants();
-    // The swatch of colour index i, found by its name "Shape" followed by i.
-    TShape *ShapeCouleur(int i) const;
-
-    std::unique_ptr<TFichierIni> FichierIni;  // from FormCreate to FormDestroy
+    Forme forme_;
+    QLabel *etiquette_;
+    TValeurCouleur couleur_ = 0xFFFFFF;
 };
 
-extern TFormCouleurs *FormCouleurs;
+class TFormCouleurs : public QDialog {
+    Q_OBJECT
+public:
+    // enUsage: the colours in use, shown by the swatches and where every "Changer" starts.
+    // modales: where the colour chooser is shown.
+    TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidget *parent = nullptr);
+
+    // The swatches: what "Valider" hands back.
+    TCouleurs Couleurs() const;
+
+signals:
+    // "Appliquer": the swatches are to be in use, the dialog staying open.
+    void CouleursAppliquees(const TCouleurs &couleurs);
+
+private slots:
+    void ButtonOkClick();
+    void ButtonAppliquerClick();
+    void ButtonClick(int indice);
+    void ButtonFondClick();
+    void ButtonReinitialiserClick();
+
+private:
+    void Afficher(const TCouleurs &couleurs);
+
+    QLabel *LabelFond;
+    TEchantillon *ShapeFond;
+    QPushButton *ButtonFond;
+    QLabel *Label0;
+    TEchantillon *Shape0;
+    QPushButton *Button0;
+    QLabel *Label1;
+    TEchantillon *Shape1;
+    QPushButton *Button1;
+    QLabel *Label2;
+    TEchantillon *Shape2;
+    QPushButton *Button2;
+    QPushButton *ButtonReinitialiser;
+    QPushButton *ButtonOk;
+    QPushButton *ButtonAppliquer;
+    QPushButton *ButtonAnnuler;
+
+    std::array<TEchantillon *, 3> ShapesTable;  // by colour index, as Table
+    TCouleurs enUsage_;
+    TModales &modales_;
+};
 
 #endif

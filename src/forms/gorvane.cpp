@@ -1,9 +1,18 @@
 #include "forms/gorvane.h"
 
+#include "complements/accessiblegrille.h"
+#include "complements/application.h"
+#include "complements/modales.h"
+#include "complements/traductions.h"
+#include "desktop/association.h"
+#include "desktop/fichierini.h"
 #include "forms/couleurs_f.h"
 #include "forms/lignecommande.h"
 #include "forms/main_f.h"
-#include "platform/application.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <iostream>
 
@@ -23,7 +32,35 @@ const TIdentite &IdentiteGorvane()
     return identite;
 }
 
-int LancerGorvane(int argc, char **argv, const std::function<void(TApplication &)> &avantBoucle)
+QString CheminParametres(const QString &nom)
+{
+    const QFileInfo programme(QCoreApplication::applicationFilePath());
+    const QString aCote = programme.absoluteDir().filePath(nom);
+    // A file put there (a portable copy, a shared install whose administrator handed it to
+    // the users) is the one. None is made under /usr, which belongs to the package manager,
+    // even when the user (root) could write there.
+    const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
+    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(programme.absolutePath()).isWritable()))
+        return aCote;
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+        IdentiteGorvane().DossierConfiguration;
+    QDir().mkpath(dossier);
+    return dossier + QLatin1Char('/') + nom;
+}
+
+void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
+{
+    try {
+        fenetre.AppliquerCouleurs(LireCouleurs(fichier));
+    } catch (const std::exception &e) {
+        auto *application = qobject_cast<TProgramme *>(QCoreApplication::instance());
+        if (!application)
+            throw;
+        application->SignalerEchec(e);
+    }
+}
+
+int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &)> &avantBoucle)
 {
     // Before the application: --help and --version need no display and leave no trace.
     const TLigneCommande ligne = LireLigneCommande(argc, argv, std::cout);
@@ -31,14 +68,30 @@ int LancerGorvane(int argc, char **argv, const std::function<void(TApplication &
         return *ligne.CodeSortie;
     // Qt sees none of the arguments, so that none is taken for one of its own options
     // (-style, -reverse...): the first after the options is the saved game, as it stands.
+    TModalesQt modales;
     int argcQt = 1;
-    TApplication application(argcQt, argv, IdentiteGorvane());
+    TProgramme application(argcQt, argv, TitreProgramme, modales);
+    // Lets the desktop match the window with the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(IdentiteGorvane().Id);
+    InstallerTraductions(application);
+    InstallerAccessibilite();
+    QStringList parametres;
     for (int i = ligne.PremierArgument; i < argc; ++i)
-        application.Parametres << QString::fromLocal8Bit(argv[i]);
-    application.Title = TitreProgramme;
-    application.CreateForm<TFormMain>();
-    application.CreateForm<TFormCouleurs>();
+        parametres << QString::fromLocal8Bit(argv[i]);
+
+    TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini")));
+    TAssociationFreedesktop association(IdentiteGorvane());
+    DefinirCouleursPersonnalisees();
+    TFormMain fenetre(modales, fichierIni, association);
+    // Every start-up box comes before the window; the colours are in use when it first shows.
+    try {
+        fenetre.FormCreate(parametres);
+    } catch (const std::exception &e) {
+        application.SignalerEchec(e);
+    }
+    DemarrerCouleurs(fenetre, fichierIni);
     if (avantBoucle)
         avantBoucle(application);
-    return application.Run();
+    fenetre.show();
+    return application.exec();
 }

@@ -1,166 +1,164 @@
 #include "forms/main_f.h"
 
-#include "forms/couleurs_f.h"
-#include "platform/accessible.h"
-#include "platform/application.h"
+#include "complements/accessiblegrille.h"
+#include "complements/chiffresparposition.h"
+#include "complements/modales.h"
+#include "desktop/association.h"
+#include "desktop/fichierini.h"
+#include "forms/gorvane.h"
+#include "forms/plateau.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QScreen>
-
-std::unique_ptr<TGorvane> Partie;
-TFormMain *FormMain = nullptr;
+#include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
-const QString NomItemColonne = QStringLiteral("MenuItemColonne");
-const QString FiltreParties = QStringLiteral("Parties de Gorvane (*.grv)|*.grv|Tous fichiers (*.*)|*.*");
-
-// A cell's colour: an empty cell shows the background. Cells hold 0 to 2 (the reader
-// refuses any other value), the indices of TableCouleurs.
-TColor couleurCase(uint8_t valeur, TColor fond) { return valeur == CaseVide ? fond : TableCouleurs[valeur]; }
-
-// The player whose colour the column numbers show: the winner once there is one, else the
-// player to move next.
-uint8_t joueurDesNumeros(const TGorvane &partie)
-{
-    return partie.Gagnant != 0 ? partie.Gagnant : partie.JoueurSuivant();
-}
-
-// Tells a screen reader of the cell where a token came to rest; a table reads from the top.
-void signalerRepos(TForm &form, int32_t colonne, int32_t ligne)
-{
-    SignalerCase(&form.ClientArea(), NbLignes - ligne, colonne - 1);
-}
+// Qt's name filters; the dialogs hide the pattern behind each description, which is shown as
+// written ("*.*" means every file, as users expect).
+const QStringList FiltresParties = {QStringLiteral("Parties de Gorvane (*.grv) (*.grv)"),
+                                    QStringLiteral("Tous fichiers (*.*) (*)")};
 
 }  // namespace
 
-TFormMain::TFormMain()
+TFormMain::TFormMain(TModales &modales, TFichierIni &fichierIni, TAssociation &association, QWidget *parent)
+    : QMainWindow(parent), Modales(modales), FichierIni(fichierIni), Association(association)
 {
-    FormMain = this;
     ConstruireComposants();
 }
 
-TFormMain::~TFormMain()
-{
-    if (FormMain == this)
-        FormMain = nullptr;
-}
+TFormMain::~TFormMain() { FermerPartie(); }
 
 void TFormMain::ConstruireComposants()
 {
-    TimerChute = new TTimer(this, QStringLiteral("TimerChute"), 50);
-    TimerChute->OnTimer = Lier(this, &TFormMain::TimerChuteTimer);
-    TimerAlignement = new TTimer(this, QStringLiteral("TimerAlignement"), 500);
-    TimerAlignement->OnTimer = Lier(this, &TFormMain::TimerAlignementTimer);
+    TimerChute = new QTimer(this);
+    TimerChute->setObjectName(QStringLiteral("TimerChute"));
+    TimerChute->setInterval(50);
+    connect(TimerChute, &QTimer::timeout, this, &TFormMain::TimerChuteTimer);
+    TimerAlignement = new QTimer(this);
+    TimerAlignement->setObjectName(QStringLiteral("TimerAlignement"));
+    TimerAlignement->setInterval(500);
+    connect(TimerAlignement, &QTimer::timeout, this, &TFormMain::TimerAlignementTimer);
 
-    MainMenu = new TMainMenu(this, QStringLiteral("MainMenu"));
+    // One statement per action: name, caption, shortcut, state at start, handler.
+    const auto action = [this](const char *nom, const QString &texte, const QKeySequence &raccourci, bool actif,
+                               void (TFormMain::*slot)()) {
+        auto *a = new QAction(texte, this);
+        a->setObjectName(QString::fromLatin1(nom));
+        a->setShortcut(raccourci);
+        a->setEnabled(actif);
+        if (slot)
+            connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
     using F = TFormMain;
-    const QKeySequence aucun;
-    CreerItems<F>(*this, *MainMenu,
-                  {
-                      // field, name, caption, shortcut, enabled at start, OnClick, in the sub-menu of
-                      {&F::MenuItemPartie, "MenuItemPartie", "&Partie", aucun, true, nullptr, {}},
-                      {&F::MenuItemPartieNouvelle, "MenuItemPartieNouvelle", "&Nouvelle...", Qt::CTRL | Qt::Key_N, true,
-                       &F::MenuItemPartieNouvelleClick, "MenuItemPartie"},
-                      {&F::MenuItemPartieOuvrir, "MenuItemPartieOuvrir", "&Ouvrir...", Qt::CTRL | Qt::Key_O, true,
-                       &F::MenuItemPartieOuvrirClick, "MenuItemPartie"},
-                      {&F::MenuItemPartieEnregistrer, "MenuItemPartieEnregistrer", "&Enregistrer...",
-                       Qt::CTRL | Qt::Key_E, false, &F::MenuItemPartieEnregistrerClick, "MenuItemPartie"},
-                      {&F::MenuItemPartieEnregistrerSous, "MenuItemPartieEnregistrerSous", "&Enregistrer sous...",
-                       aucun, false, &F::MenuItemPartieEnregistrerSousClick, "MenuItemPartie"},
-                      {&F::MenuItemPartieQuitter, "MenuItemPartieQuitter", "&Quitter", Qt::CTRL | Qt::Key_Q, true,
-                       &F::MenuItemPartieQuitterClick, "MenuItemPartie"},
-                      {&F::MenuItemEdition, "MenuItemEdition", "&Edition", aucun, true, nullptr, {}},
-                      {&F::MenuItemDefaire, "MenuItemDefaire", "&Défaire", Qt::CTRL | Qt::Key_Z, false,
-                       &F::MenuItemDefaireClick, "MenuItemEdition"},
-                      {&F::MenuItemRefaire, "MenuItemRefaire", "&Refaire", Qt::CTRL | Qt::Key_Y, false,
-                       &F::MenuItemRefaireClick, "MenuItemEdition"},
-                      {&F::MenuItemSeparator1, "MenuItemSeparator1", "-", aucun, true, nullptr, "MenuItemEdition"},
-                      {&F::MenuItemCouleurs, "MenuItemCouleurs", "&Couleurs...", Qt::CTRL | Qt::Key_C, true,
-                       &F::MenuItemCouleursClick, "MenuItemEdition"},
-                      // A top-level item without a sub-menu: choosing it runs its handler at once.
-                      {&F::MenuItemAPropos, "MenuItemAPropos", "&?", Qt::Key_F1, true, &F::MenuItemAProposClick, {}},
-                  });
+    MenuItemPartieNouvelle = action("MenuItemPartieNouvelle", QStringLiteral("&Nouvelle..."), Qt::CTRL | Qt::Key_N,
+                                    true, &F::MenuItemPartieNouvelleClick);
+    MenuItemPartieOuvrir = action("MenuItemPartieOuvrir", QStringLiteral("&Ouvrir..."), Qt::CTRL | Qt::Key_O, true,
+                                  &F::MenuItemPartieOuvrirClick);
+    MenuItemPartieEnregistrer = action("MenuItemPartieEnregistrer", QStringLiteral("&Enregistrer..."),
+                                       Qt::CTRL | Qt::Key_E, false, &F::MenuItemPartieEnregistrerClick);
+    MenuItemPartieEnregistrerSous = action("MenuItemPartieEnregistrerSous", QStringLiteral("&Enregistrer sous..."), {},
+                                           false, &F::MenuItemPartieEnregistrerSousClick);
+    MenuItemPartieQuitter = action("MenuItemPartieQuitter", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q, true,
+                                   &F::MenuItemPartieQuitterClick);
+    MenuItemDefaire =
+        action("MenuItemDefaire", QStringLiteral("&Défaire"), Qt::CTRL | Qt::Key_Z, false, &F::MenuItemDefaireClick);
+    MenuItemRefaire =
+        action("MenuItemRefaire", QStringLiteral("&Refaire"), Qt::CTRL | Qt::Key_Y, false, &F::MenuItemRefaireClick);
+    MenuItemSeparator1 = action("MenuItemSeparator1", QString(), {}, true, nullptr);
+    MenuItemSeparator1->setSeparator(true);
+    MenuItemCouleurs = action("MenuItemCouleurs", QStringLiteral("&Couleurs..."), Qt::CTRL | Qt::Key_C, true,
+                              &F::MenuItemCouleursClick);
+    // A top-level item without a sub-menu: choosing it runs its handler at once.
+    MenuItemAPropos = action("MenuItemAPropos", QStringLiteral("&?"), Qt::Key_F1, true, &F::MenuItemAProposClick);
 
-    // Item n: "Colonne &n", Tag n, the digit key n of the main row, disabled at design time.
-    PopupMenuJoue = new TPopupMenu(this, QStringLiteral("PopupMenuJoue"));
-    for (TMenuItem *F::*champ : {&F::MenuItemColonne1, &F::MenuItemColonne2, &F::MenuItemColonne3, &F::MenuItemColonne4,
-                                 &F::MenuItemColonne5, &F::MenuItemColonne6, &F::MenuItemColonne7}) {
-        const int n = PopupMenuJoue->actions().size() + 1;
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    QMenu *partie = MainMenu->addMenu(QStringLiteral("&Partie"));
+    MenuItemPartie = partie->menuAction();
+    MenuItemPartie->setObjectName(QStringLiteral("MenuItemPartie"));
+    partie->addActions({MenuItemPartieNouvelle, MenuItemPartieOuvrir, MenuItemPartieEnregistrer,
+                        MenuItemPartieEnregistrerSous, MenuItemPartieQuitter});
+    QMenu *edition = MainMenu->addMenu(QStringLiteral("&Edition"));
+    MenuItemEdition = edition->menuAction();
+    MenuItemEdition->setObjectName(QStringLiteral("MenuItemEdition"));
+    edition->addActions({MenuItemDefaire, MenuItemRefaire, MenuItemSeparator1, MenuItemCouleurs});
+    MainMenu->addAction(MenuItemAPropos);
+
+    // Item n: "Colonne &n", the digit key n of the main row, disabled at design time. The
+    // window holds them too, or their keys would work only while the menu is open.
+    PopupMenuJoue = new QMenu(this);
+    PopupMenuJoue->setObjectName(QStringLiteral("PopupMenuJoue"));
+    for (int n = 1; n <= NbColonnes; ++n) {
         const QString chiffre = QString::number(n);
-        auto *item = new TMenuItem(this, NomItemColonne + chiffre, QStringLiteral("Colonne &") + chiffre,
-                                   QKeySequence(static_cast<Qt::Key>(Qt::Key_0 + n)), false);
-        item->Tag = n;
-        item->ChiffreParPosition = true;  // the digit row's key plays on every layout
-        item->OnClick = Lier(this, &TFormMain::MenuItemColonneClick);
-        PopupMenuJoue->Add(item);
-        this->*champ = item;
+        QAction *item = new QAction(QStringLiteral("Colonne &") + chiffre, this);
+        item->setObjectName(QStringLiteral("MenuItemColonne") + chiffre);
+        item->setShortcut(QKeySequence(static_cast<Qt::Key>(Qt::Key_0 + n)));
+        item->setEnabled(false);
+        connect(item, &QAction::triggered, this, [this, n] { MenuItemColonneClick(n); });
+        MenuItemColonne[static_cast<size_t>(n - 1)] = item;
     }
-    PopupMenu = PopupMenuJoue;
+    PopupMenuJoue->addActions({MenuItemColonne.begin(), MenuItemColonne.end()});
+    addActions(PopupMenuJoue->actions());
+    // The digit row's keys play by their place on every layout.
+    qApp->installEventFilter(new TChiffresParPosition(this, PopupMenuJoue->actions()));
 
-    StatusBar = CreerStatusBar(QStringLiteral("StatusBar"), HauteurStatusBar);
+    Plateau = new TPlateauVue(this);
+    setCentralWidget(Plateau);
+    connect(Plateau, &TPlateauVue::SourisDeplacee, this, &TFormMain::FormMouseMove);
+    connect(Plateau, &TPlateauVue::Clic, this, &TFormMain::FormClick);
+    // Decoding the icons waits until the window has been painted once, so that it appears sooner.
+    connect(Plateau, &TPlateauVue::PremierePeinture, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            QIcon icone;
+            for (int taille : {16, 32, 48, 64, 128, 256})
+                icone.addFile(QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")
+                                  .arg(IdentiteGorvane().DossierIcones)
+                                  .arg(taille)
+                                  .arg(IdentiteGorvane().Id));
+            setWindowIcon(icone);
+        });
+    });
 
-    OpenDialog = new TFileDialog(this, QStringLiteral("OpenDialog"), TFileDialog::Mode::Ouvrir);
-    OpenDialog->Title = QStringLiteral("Spécifiez un nom de partie sauvegardée");
-    SaveDialog = new TFileDialog(this, QStringLiteral("SaveDialog"), TFileDialog::Mode::Enregistrer);
-    SaveDialog->Title = QStringLiteral("Spécifiez un nom à votre partie de sauvegarde");
-    for (TFileDialog *dialogue : {OpenDialog, SaveDialog}) {
-        dialogue->DefaultExt = QStringLiteral("grv");
-        dialogue->Filter = FiltreParties;
-    }
+    // The status line: one text across its width, on the board's bottom strip, which the
+    // layout counts in and the painting leaves alone.
+    StatusBar = new QStatusBar;
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setAutoFillBackground(true);
+    StatusBar->setCursor(Qt::ArrowCursor);
+    Plateau->PoserBande(StatusBar, HauteurStatusBar);
 
-    // The window as designed.
-    SetCaption(QStringLiteral("Gorvane"));
-    SetColor(clBlack);
-    SetCursor(TCursor::crNo);
-    QFont police;
-    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-    police.setPixelSize(11);
-    SetFont(police);
-    QStringList icones;
-    for (int taille : {16, 32, 48, 64, 128, 256})
-        icones << QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")
-                      .arg(IdentiteGorvane().DossierIcones)
-                      .arg(taille)
-                      .arg(IdentiteGorvane().Id);
-    SetIconFiles(icones);
-    DimensionnerClient(LargeurClientConcue, HauteurClientConcue, LargeurClientMin, HauteurClientMin);
-
-    OnCreate = Lier(this, &TFormMain::FormCreate);
-    OnDestroy = Lier(this, &TFormMain::FormDestroy);
-    OnPaint = Lier(this, &TFormMain::FormPaint);
-    OnResize = Lier(this, &TFormMain::FormResize);
-    OnClick = Lier(this, &TFormMain::FormClick);
-    OnMouseMove = Lier(this, &TFormMain::FormMouseMove);
-    OnCloseQuery = Lier(this, &TFormMain::FormCloseQuery);
-    DecrireGrille(&ClientArea(), PlateauAccessible());
-}
-
-TGrilleAccessible TFormMain::PlateauAccessible()
-{
-    // What a screen reader reads of the board: the cells by column and row as the players
+    // The board as a screen reader reads it: the cells by column and row as the players
     // name them (row 1 at the bottom), and whose turn it is, as the numbers' colour shows.
     TGrilleAccessible grille;
     grille.Lignes = NbLignes;
     grille.Colonnes = NbColonnes;
-    grille.Presente = [] { return Partie != nullptr; };
+    grille.Presente = [this] { return Partie != nullptr; };
     grille.Nom = [this] {
         return Partie ? QStringLiteral("Plateau")
                       : QStringLiteral("Aucune partie. Choisir Partie | Nouvelle (%1) pour commencer.")
-                            .arg(MenuItemPartieNouvelle->ShortCutText());
+                            .arg(TexteRaccourciNouvelle());
     };
-    grille.Description = [] {
+    grille.Description = [this] {
         if (Partie->Gagnant == 0 && Partie->Coup >= NbCoupsMax)
             return QStringLiteral("Plateau plein, sans gagnant.");
         const QString texte =
             Partie->Gagnant != 0 ? QStringLiteral("Le joueur %1 a gagné.") : QStringLiteral("Au tour du joueur %1.");
-        return texte.arg(joueurDesNumeros(*Partie));
+        return texte.arg(Partie->Gagnant != 0 ? Partie->Gagnant : Partie->JoueurSuivant());
     };
-    grille.TexteCase = [](int l, int c) {
+    grille.TexteCase = [this](int l, int c) {
         const int ligne = NbLignes - l;
         const int colonne = c + 1;
         const uint8_t valeur = Partie->Plateaux[Partie->Coup][colonne][ligne];
@@ -168,123 +166,63 @@ TGrilleAccessible TFormMain::PlateauAccessible()
         return QStringLiteral("Colonne %1, ligne %2 : %3").arg(colonne).arg(ligne).arg(contenu);
     };
     grille.EnTeteColonne = [](int c) { return QString::number(c + 1); };
-    grille.RectCase = [this](int l, int c) {
-        return QRect(OrigineX + c * TailleCase, OrigineY + l * TailleCase, TailleCase, TailleCase);
-    };
-    return grille;
-}
+    grille.RectCase = [this](int l, int c) { return Plateau->RectCase(c + 1, NbLignes - l); };
+    Plateau->SetGrilleAccessible(grille);
 
-TMenuItem *TFormMain::ItemColonne(int colonne) const
-{
-    return FindComponent<TMenuItem>(NomItemColonne + QString::number(colonne));
-}
-
-// ---- Layout ----------------------------------------------------------------------------
-
-bool TFormMain::ChuteEnCours() const { return LigneChute != 0; }
-
-void TFormMain::CalculerDimensions()
-{
-    // Nine cells along the smaller side: seven columns and a cell of margin on each side
-    // across, six rows and a cell and a half above and below down.
-    const int32_t m = std::min(ClientWidth(), ClientHeight());
-    TailleCase = m / 9;
-    HauteurPlateau = NbLignes * TailleCase;
-    LargeurPlateau = NbColonnes * TailleCase;
-    OrigineX = (ClientWidth() - LargeurPlateau) / 2;
-    OrigineY = (ClientHeight() - HauteurPlateau) / 2;
-}
-
-void TFormMain::FormResize(QObject *)
-{
-    CalculerDimensions();
-    DessinerPlateau();
-}
-
-// ---- Painting --------------------------------------------------------------------------
-
-void TFormMain::FormPaint(QObject *) { DessinerPlateau(); }
-
-void TFormMain::DessinerPlateau()
-{
-    TCanvas &canvas = Canvas();
-    canvas.PenColor = TableCouleurs[0];
-    canvas.BrushColor = Color();
-    canvas.FillRect(0, 0, ClientWidth(), ClientHeight());
-    if (!Partie)
-        return;
-    DessinerNumeros();
-    const int32_t t = TailleCase;
-    for (int i = 0; i <= NbColonnes; ++i) {
-        canvas.PenColor = TableCouleurs[0];
-        canvas.MoveTo(OrigineX + i * t, OrigineY);
-        canvas.LineTo(OrigineX + i * t, OrigineY + HauteurPlateau);
-        if (i < NbColonnes) {
-            canvas.MoveTo(OrigineX, OrigineY + i * t);
-            canvas.LineTo(OrigineX + LargeurPlateau, OrigineY + i * t);
-        }
+    // The two file dialogs, as the seam shows them.
+    OpenDialog.Mode = QFileDialog::AcceptOpen;
+    OpenDialog.Titre = QStringLiteral("Spécifiez un nom de partie sauvegardée");
+    SaveDialog.Mode = QFileDialog::AcceptSave;
+    SaveDialog.Titre = QStringLiteral("Spécifiez un nom à votre partie de sauvegarde");
+    for (TDemandeFichier *dialogue : {&OpenDialog, &SaveDialog}) {
+        dialogue->Filtres = FiltresParties;
+        dialogue->ExtensionDefaut = QStringLiteral("grv");
     }
-    for (uint8_t c = 1; c <= NbColonnes; ++c)
-        for (uint8_t r = 1; r <= NbLignes; ++r)
-            DessinerCase(c, r);
+
+    // The window as designed: its client area, the status line included, centred on the desktop.
+    setWindowTitle(QStringLiteral("Gorvane"));
+    SetCurseur(false);
+    const int barre = MainMenu->sizeHint().height();
+    setMinimumSize(LargeurClientMin, HauteurClientMin + barre);
+    resize(LargeurClientConcue, HauteurClientConcue + barre);
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void TFormMain::DessinerCase(uint8_t colonne, uint8_t ligne)
+QString TFormMain::TexteRaccourciNouvelle() const
 {
-    if (!Partie)
-        return;
-    DessinerCase(colonne, ligne, Partie->Plateaux[Partie->Coup][colonne][ligne]);
+    return MenuItemPartieNouvelle->shortcut().toString(QKeySequence::NativeText);
 }
 
-void TFormMain::DessinerCase(uint8_t colonne, uint8_t ligne, uint8_t valeur)
+void TFormMain::Erreur(const QString &titre, const QString &texte)
 {
-    if (!Partie)
-        return;
-    TCanvas &canvas = Canvas();
-    const int32_t t = TailleCase;
-    const int32_t c = colonne;
-    const int32_t r = ligne;
-    // The square leaves the pitch's last pixel row and column to the background.
-    canvas.BrushColor = TableCouleurs[0];
-    canvas.FillRect(OrigineX + (c - 1) * t + 1, OrigineY + (NbLignes - r) * t + 1, OrigineX + c * t - 1,
-                    OrigineY + (NbLignes + 1 - r) * t - 1);
-    canvas.BrushColor = couleurCase(valeur, Color());
-    canvas.PenColor = Color();
-    // round((c - 0.9) T) and its kin, an exact half rounded away from the cell's centre.
-    constexpr int k = RapportPionDixiemes;
-    const int32_t gauche = OrigineX + 1 + ((10 * c - k) * t + 4) / 10;
-    const int32_t haut = OrigineY + 1 + ((10 * (NbLignes + 1) - k - 10 * r) * t + 4) / 10;
-    const int32_t droite = OrigineX - 1 + ((10 * c - (10 - k)) * t + 5) / 10;
-    const int32_t bas = OrigineY - 1 + ((10 * NbLignes + k - 10 * r) * t + 5) / 10;
-    canvas.Ellipse(gauche, haut, droite, bas);
+    Modales.Message(this, QMessageBox::Critical, titre, texte, QMessageBox::Ok);
 }
 
-void TFormMain::DessinerNumeros()
+void TFormMain::SetCurseur(bool jouable) { Plateau->setCursor(jouable ? Qt::ArrowCursor : Qt::ForbiddenCursor); }
+
+// ---- Colours ---------------------------------------------------------------------------
+
+void TFormMain::AppliquerCouleurs(const TCouleurs &couleurs)
 {
-    TCanvas &canvas = Canvas();
-    // The winner's colour once there is one, else the colour of the player to move next.
-    const uint8_t joueur = joueurDesNumeros(*Partie);
-    for (int c = 1; c <= NbColonnes; ++c) {
-        const QString s = QString::number(c);
-        canvas.BrushColor = Color();
-        canvas.FontColor = couleurCase(joueur, Color());
-        const int w = canvas.TextWidth(s);
-        const int h = canvas.TextHeight(s);
-        canvas.TextOut(OrigineX + (c - 1) * TailleCase + (TailleCase - w) / 2, OrigineY - h, s);
-    }
+    // Applied before written: a file that cannot be written still leaves the colours in use.
+    CouleursEnUsage = couleurs;
+    Plateau->SetCouleurs(couleurs);
+    EcrireCouleurs(FichierIni, couleurs);
 }
 
 // ---- Column choice ---------------------------------------------------------------------
 
+bool TFormMain::ChuteEnCours() const { return LigneChute != 0; }
+
 void TFormMain::ActualiserColonnes()
 {
     // An item stands for a column that can take a token: it is the only guard of a move.
-    for (int c = 1; c <= NbColonnes; ++c) {
-        ItemColonne(c)->SetEnabled(Partie && Partie->ColonneJouable(c));
-    }
-    if (ColonneSurvol >= 1 && ColonneSurvol <= NbColonnes && !ItemColonne(ColonneSurvol)->Enabled()) {
+    for (int c = 1; c <= NbColonnes; ++c)
+        MenuItemColonne[static_cast<size_t>(c - 1)]->setEnabled(Partie && Partie->ColonneJouable(c));
+    if (ColonneSurvol >= 1 && !MenuItemColonne[static_cast<size_t>(ColonneSurvol - 1)]->isEnabled()) {
         ColonneSurvol = 0;
-        SetCursor(TCursor::crNo);
+        SetCurseur(false);
     }
 }
 
@@ -292,93 +230,96 @@ void TFormMain::QuitterSurvol()
 {
     ColonneSurvol = 0;
     if (!Partie || Partie->Gagnant == 0)
-        StatusBar->SetSimpleText(QString());
-    SetCursor(TCursor::crNo);
+        StatusBar->clearMessage();
+    SetCurseur(false);
 }
 
-void TFormMain::FormMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
+void TFormMain::FormMouseMove(QPoint point)
 {
-    const bool surPlateau = OrigineX <= X && X < OrigineX + NbColonnes * TailleCase && OrigineY <= Y &&
-        Y < OrigineY + NbLignes * TailleCase;
-    if (!surPlateau) {
+    const int c = Plateau->ColonneEn(point);
+    if (c == 0) {
         if (ColonneSurvol != 0)
             QuitterSurvol();
         return;
     }
-    const int32_t c = (X - OrigineX) / TailleCase + 1;
     if (c == ColonneSurvol)
         return;  // text and cursor change once per column entered
     ColonneSurvol = c;
-    if (ItemColonne(c)->Enabled()) {
-        StatusBar->SetSimpleText(QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(c));
-        SetCursor(TCursor::crDefault);
+    if (MenuItemColonne[static_cast<size_t>(c - 1)]->isEnabled()) {
+        StatusBar->showMessage(QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(c));
+        SetCurseur(true);
     } else {
         QuitterSurvol();
     }
 }
 
-void TFormMain::FormClick(QObject *)
+void TFormMain::FormClick()
 {
     if (ColonneSurvol < 1 || ColonneSurvol > NbColonnes)
         return;
-    TMenuItem *item = ItemColonne(ColonneSurvol);
-    if (item->Enabled())
-        MenuItemColonneClick(item);
+    QAction *item = MenuItemColonne[static_cast<size_t>(ColonneSurvol - 1)];
+    if (item->isEnabled())
+        item->trigger();
 }
 
-void TFormMain::MenuItemColonneClick(QObject *Sender)
+void TFormMain::MenuItemColonneClick(int colonne)
 {
-    // The sender is the column item chosen; a call with anything else chooses no column.
-    const auto *item = qobject_cast<TMenuItem *>(Sender);
-    if (!item || ChuteEnCours())
+    if (ChuteEnCours())
         return;  // dropped, not kept for later
-    JouerColonne(static_cast<uint8_t>(item->Tag));
-    if (!MenuItemDefaire->Enabled())
-        MenuItemDefaire->SetEnabled(true);
+    JouerColonne(colonne);
+    MenuItemDefaire->setEnabled(true);
+}
+
+void TFormMain::contextMenuEvent(QContextMenuEvent *e)
+{
+    // The pointer's right button opens the menu where it stands on the board (not on the
+    // menu bar); the menu key, wherever the focus is, at the board's top-left corner.
+    if (e->reason() != QContextMenuEvent::Mouse)
+        PopupMenuJoue->popup(Plateau->mapToGlobal(QPoint(0, 0)));
+    else if (Plateau->rect().contains(Plateau->mapFromGlobal(e->globalPos())))
+        PopupMenuJoue->popup(e->globalPos());
 }
 
 // ---- Token drop and win display --------------------------------------------------------
 
-void TFormMain::JouerColonne(uint8_t colonne)
+void TFormMain::JouerColonne(int colonne)
 {
     ColonneChute = colonne;
     LigneChute = NbLignes;
     Partie->NouveauCoup();
-    MenuItemPartieEnregistrer->SetEnabled(true);
-    MenuItemPartieEnregistrerSous->SetEnabled(true);
-    TimerChute->SetEnabled(true);
+    Plateau->SetChuteEnCours(true);
+    MenuItemPartieEnregistrer->setEnabled(true);
+    MenuItemPartieEnregistrerSous->setEnabled(true);
+    TimerChute->start();
 }
 
-void TFormMain::TimerChuteTimer(QObject *)
+void TFormMain::TimerChuteTimer()
 {
-    const int32_t c = ColonneChute;
-    const int32_t l = LigneChute;
-    TPlateau &plateau = Partie->Plateaux[Partie->Coup];
-    // The token shows in its new cell before the cell it left is cleared.
-    plateau[c][l] = Partie->JoueurCourant();
-    DessinerCase(static_cast<uint8_t>(c), static_cast<uint8_t>(l));
-    if (l < NbLignes) {
-        plateau[c][l + 1] = CaseVide;
-        DessinerCase(static_cast<uint8_t>(c), static_cast<uint8_t>(l + 1));
-    }
-    if (Partie->PeutDescendre(c, l)) {
+    const int c = ColonneChute;
+    const int l = LigneChute;
+    const bool tombe = Partie->DescendrePion(c, l);
+    Plateau->ActualiserCase(c, l);
+    if (l < NbLignes)
+        Plateau->ActualiserCase(c, l + 1);
+    if (tombe) {
         LigneChute = l - 1;
         return;
     }
-    TimerChute->SetEnabled(false);
-    if (Partie->Alignement(static_cast<uint8_t>(c), static_cast<uint8_t>(l)) == 0) {
-        DessinerNumeros();
+    TimerChute->stop();
+    // Where it rests, a screen reader is told of the cell; a table reads from the top.
+    if (Partie->TerminerCoup(c, l) == 0) {
+        Plateau->SetChuteEnCours(false);
+        Plateau->ActualiserNumeros();
         ActualiserColonnes();
         ColonneChute = 0;
         LigneChute = 0;
-        signalerRepos(*this, c, l);
+        SignalerCase(Plateau, NbLignes - l, c - 1);
         return;
     }
-    Partie->Gagnant = Partie->JoueurCourant();
-    signalerRepos(*this, c, l);
-    StatusBar->SetSimpleText(QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.")
-                                 .arg(MenuItemPartieNouvelle->ShortCutText()));
-    SetCursor(TCursor::crNo);
+    SignalerCase(Plateau, NbLignes - l, c - 1);
+    StatusBar->showMessage(
+        QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.").arg(TexteRaccourciNouvelle()));
+    SetCurseur(false);
     ColonneSurvol = 0;
     ActualiserColonnes();
     DebuterClignotement();
@@ -386,28 +327,29 @@ void TFormMain::TimerChuteTimer(QObject *)
 
 void TFormMain::DebuterClignotement()
 {
-    MenuItemDefaire->SetEnabled(false);
-    TimerAlignement->SetEnabled(true);
+    MenuItemDefaire->setEnabled(false);
+    TimerAlignement->start();
 }
 
-void TFormMain::TimerAlignementTimer(QObject *)
+QList<QPoint> TFormMain::CasesAlignees() const
 {
-    TimerAlignement->Tag = 1 - TimerAlignement->Tag;
+    QList<QPoint> cases;
     const int d = Partie->Direction;
-    for (int32_t a = -Partie->NbArriere; a <= Partie->NbAvant; ++a) {
-        const int32_t c = ColonneChute + a * DirColonne[d];
-        const int32_t r = LigneChute + a * DirLigne[d];
-        if (!TGorvane::CaseValide(c, r))
-            continue;
-        // Only the painting blinks: the hidden phase shows the cell empty, the shown phase
-        // shows what the board stores. No cell is ever written.
-        const auto colonne = static_cast<uint8_t>(c);
-        const auto ligne = static_cast<uint8_t>(r);
-        if (TimerAlignement->Tag == 0)
-            DessinerCase(colonne, ligne, CaseVide);
-        else
-            DessinerCase(colonne, ligne);
+    for (int a = -Partie->NbArriere; a <= Partie->NbAvant; ++a) {
+        const int c = ColonneChute + a * DirColonne[static_cast<size_t>(d)];
+        const int r = LigneChute + a * DirLigne[static_cast<size_t>(d)];
+        if (TGorvane::CaseValide(c, r))
+            cases.append(QPoint(c, r));
     }
+    return cases;
+}
+
+void TFormMain::TimerAlignementTimer()
+{
+    // Only the painting blinks: the hidden phase shows the cells empty, the shown phase what
+    // the board stores. No cell is ever written.
+    LigneMontree = !LigneMontree;
+    Plateau->SetCasesCachees(LigneMontree ? QList<QPoint>() : CasesAlignees());
 }
 
 // ---- Game commands ---------------------------------------------------------------------
@@ -415,15 +357,18 @@ void TFormMain::TimerAlignementTimer(QObject *)
 void TFormMain::ChangerNomPartie(const QString &nom)
 {
     NomPartie = nom;
-    SetCaption(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
+    setWindowTitle(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
 }
 
 void TFormMain::FermerPartie()
 {
-    TimerAlignement->SetEnabled(false);
-    TimerAlignement->Tag = 1;
-    TimerChute->SetEnabled(false);
-    MenuItemDefaire->SetEnabled(false);
+    TimerAlignement->stop();
+    LigneMontree = true;
+    TimerChute->stop();
+    MenuItemDefaire->setEnabled(false);
+    Plateau->SetCasesCachees({});
+    Plateau->SetChuteEnCours(false);
+    Plateau->SetPartie(nullptr);
     Partie.reset();
     ColonneChute = 0;
     LigneChute = 0;
@@ -435,131 +380,154 @@ void TFormMain::TerminerChute()
 {
     // A command chosen while a token falls acts once the token rests: the fall then never
     // writes into a board other than its own, and no file holds a token in mid-air.
-    while (TimerChute->Enabled())
-        TimerChuteTimer(TimerChute);
+    while (TimerChute->isActive())
+        TimerChuteTimer();
 }
 
-void TFormMain::FormCloseQuery(QObject *, bool &CanClose)
+bool TFormMain::FormCloseQuery()
 {
     TerminerChute();
-    if (!Partie || Partie->Coup == 0) {
-        CanClose = true;
-        return;
-    }
-    CanClose =
-        Application().MessageBox(QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
-                                 QStringLiteral("Confirmation"), TIcone::Question, TBoutons::OuiNon) == TReponse::Oui;
+    if (!Partie || Partie->Coup == 0)
+        return true;
+    return Modales.Message(this, QMessageBox::Question, QStringLiteral("Confirmation"),
+                           QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TFormMain::MenuItemPartieNouvelleClick(QObject *)
+void TFormMain::closeEvent(QCloseEvent *e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TFormMain::MenuItemPartieNouvelleClick()
 {
     TerminerChute();
     FermerPartie();
     Partie = std::make_unique<TGorvane>();
     try {
-        CalculerDimensions();
-        DessinerPlateau();
+        Plateau->CalculerDimensions();
+        Plateau->SetPartie(Partie.get());
         ActualiserColonnes();
     } catch (...) {
-        Application().MessageBox(QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"),
-                                 QStringLiteral("Problème de mémoire"), TIcone::Erreur, TBoutons::Ok);
+        Erreur(QStringLiteral("Problème de mémoire"),
+               QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"));
     }
-    SignalerGrille(&ClientArea());
+    SignalerGrille(Plateau);
 }
 
-void TFormMain::MenuItemPartieOuvrirClick(QObject *)
+void TFormMain::MenuItemPartieOuvrirClick() { Ouvrir(std::nullopt); }
+
+void TFormMain::Ouvrir(const std::optional<QString> &ligneDeCommande)
 {
     TerminerChute();
-    const bool ligneDeCommande = OpenDialog->Tag == 1;
-    if (!ligneDeCommande && !OpenDialog->Execute())
-        return;
+    QString nom;
+    if (ligneDeCommande) {
+        nom = *ligneDeCommande;
+    } else {
+        nom = Modales.Fichier(this, OpenDialog);
+        if (nom.isEmpty())
+            return;
+        OpenDialog.Depart = nom;  // the dialog opens on the name last confirmed
+    }
     FermerPartie();
-    ChangerNomPartie(ligneDeCommande ? Application().Parametres.value(1) : OpenDialog->FileName);
+    ChangerNomPartie(nom);
     Partie = std::make_unique<TGorvane>();
     try {
         if (!Partie->Charger(QFile::encodeName(NomPartie).toStdString())) {
-            Application().MessageBox(QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"),
-                                     QStringLiteral("Erreur à l'ouverture"), TIcone::Erreur, TBoutons::Ok);
+            Erreur(QStringLiteral("Erreur à l'ouverture"),
+                   QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
             FermerPartie();
         }
         ActualiserColonnes();
-        DessinerPlateau();
+        Plateau->SetPartie(Partie.get());
     } catch (...) {
-        Application().MessageBox(QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"),
-                                 QStringLiteral("Problème de mémoire"), TIcone::Erreur, TBoutons::Ok);
+        Erreur(QStringLiteral("Problème de mémoire"),
+               QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"));
     }
-    SignalerGrille(&ClientArea());
+    SignalerGrille(Plateau);
 }
 
-void TFormMain::MenuItemPartieEnregistrerClick(QObject *)
+QString TFormMain::DemanderNomEnregistrement()
+{
+    const QString nom = Modales.Fichier(this, SaveDialog);
+    if (!nom.isEmpty())
+        SaveDialog.Depart = nom;
+    return nom;
+}
+
+void TFormMain::MenuItemPartieEnregistrerClick()
 {
     if (!Partie)
         return;
     TerminerChute();
     if (NomPartie.isEmpty()) {
-        if (!SaveDialog->Execute())
+        const QString nom = DemanderNomEnregistrement();
+        if (nom.isEmpty())
             return;
-        ChangerNomPartie(SaveDialog->FileName);
+        ChangerNomPartie(nom);
     }
     if (!Partie->Enregistrer(QFile::encodeName(NomPartie).toStdString()))
-        Application().MessageBox(QStringLiteral("Impossible d'enregistrer la partie !"),
-                                 QStringLiteral("Erreur à l'enregistrement"), TIcone::Erreur, TBoutons::Ok);
+        Erreur(QStringLiteral("Erreur à l'enregistrement"), QStringLiteral("Impossible d'enregistrer la partie !"));
 }
 
-void TFormMain::MenuItemPartieEnregistrerSousClick(QObject *Sender)
+void TFormMain::MenuItemPartieEnregistrerSousClick()
 {
     if (!Partie)
         return;
     TerminerChute();
-    if (!SaveDialog->Execute())
+    const QString nom = DemanderNomEnregistrement();
+    if (nom.isEmpty())
         return;
-    ChangerNomPartie(SaveDialog->FileName);
-    MenuItemPartieEnregistrerClick(Sender);
+    ChangerNomPartie(nom);
+    MenuItemPartieEnregistrerClick();
 }
 
-void TFormMain::MenuItemPartieQuitterClick(QObject *) { close(); }
+void TFormMain::MenuItemPartieQuitterClick() { close(); }
 
-void TFormMain::MenuItemDefaireClick(QObject *)
+void TFormMain::MenuItemDefaireClick()
 {
     if (!Partie)
         return;
     // A fall that ends in a win takes the command away: the winning move stays.
-    const bool enChute = TimerChute->Enabled();
+    const bool enChute = TimerChute->isActive();
     TerminerChute();
-    if (enChute && !MenuItemDefaire->Enabled())
+    if (enChute && !MenuItemDefaire->isEnabled())
         return;
-    if (Partie->Coup > 0) {
-        --Partie->Coup;
-        MenuItemRefaire->SetEnabled(true);
-        DessinerPlateau();
+    if (Partie->Defaire()) {
+        MenuItemRefaire->setEnabled(true);
+        Plateau->update();
         ActualiserColonnes();
-        SignalerGrille(&ClientArea());
+        SignalerGrille(Plateau);
     }
-    MenuItemDefaire->SetEnabled(Partie->Coup > 0);
+    MenuItemDefaire->setEnabled(Partie->PeutDefaire());
 }
 
-void TFormMain::MenuItemRefaireClick(QObject *)
+void TFormMain::MenuItemRefaireClick()
 {
     if (!Partie)
         return;
     TerminerChute();
-    if (Partie->Coup < Partie->CoupMax) {
-        ++Partie->Coup;
-        MenuItemDefaire->SetEnabled(true);
-        DessinerPlateau();
+    if (Partie->Refaire()) {
+        MenuItemDefaire->setEnabled(true);
+        Plateau->update();
         ActualiserColonnes();
-        SignalerGrille(&ClientArea());
+        SignalerGrille(Plateau);
     }
-    MenuItemRefaire->SetEnabled(Partie->Coup < Partie->CoupMax);
+    MenuItemRefaire->setEnabled(Partie->PeutRefaire());
 }
 
-void TFormMain::MenuItemCouleursClick(QObject *)
+void TFormMain::MenuItemCouleursClick()
 {
-    if (FormCouleurs->ShowModal() == mrOk)
-        DessinerPlateau();
+    TFormCouleurs dialogue(CouleursEnUsage, Modales, this);
+    connect(&dialogue, &TFormCouleurs::CouleursAppliquees, this, &TFormMain::AppliquerCouleurs);
+    if (Modales.Executer(dialogue) == QDialog::Accepted)
+        AppliquerCouleurs(dialogue.Couleurs());
 }
 
-void TFormMain::MenuItemAProposClick(QObject *)
+void TFormMain::MenuItemAProposClick()
 {
     const QStringList lignes = {TitreProgramme,
                                 QString(),
@@ -570,42 +538,36 @@ void TFormMain::MenuItemAProposClick(QObject *)
                                 QString(),
                                 QStringLiteral("Courriel : aucun"),
                                 QStringLiteral("Site web : aucun")};
-    Application().MessageBox(lignes.join(QLatin1Char('\r')), QStringLiteral("À propos de GRV..."), TIcone::Information,
-                             TBoutons::Ok);
+    Modales.Message(this, QMessageBox::Information, QStringLiteral("À propos de GRV..."),
+                    lignes.join(QLatin1Char('\r')), QMessageBox::Ok);
 }
 
-// ---- Start and end ---------------------------------------------------------------------
+// ---- Start ----------------------------------------------------------------------------
 
-void TFormMain::FormCreate(QObject *)
+void TFormMain::FormCreate(const QStringList &parametres)
 {
     AssocierExtension();
-    Partie.reset();
     FermerPartie();
     ActualiserColonnes();
-    SetCaption(TitreProgramme);
-    if (Application().Parametres.size() < 2)
+    if (parametres.isEmpty())
         return;
     // Only the first argument counts: the saved game to open.
-    if (QFileInfo(Application().Parametres[1]).isFile()) {
-        OpenDialog->Tag = 1;
-        const auto retour = qScopeGuard([this] { OpenDialog->Tag = 0; });
-        MenuItemPartieOuvrirClick(MenuItemPartieOuvrir);
-    } else {
-        Application().MessageBox(
-            QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."),
-            QStringLiteral("Impossible d'ouvrir le fichier automatiquement"), TIcone::Erreur, TBoutons::Ok);
-    }
+    if (QFileInfo(parametres.first()).isFile())
+        Ouvrir(parametres.first());
+    else
+        Erreur(
+            QStringLiteral("Impossible d'ouvrir le fichier automatiquement"),
+            QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."));
 }
-
-void TFormMain::FormDestroy(QObject *) { FermerPartie(); }
 
 void TFormMain::AssocierExtension()
 {
     // Every start: opening a saved game from the file manager then starts this program file.
     try {
-        Application().Association().Associer(Application().ExeName());
+        Association.Associer(QCoreApplication::applicationFilePath());
     } catch (...) {
-        Application().MessageBox(QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
-                                 TitreProgramme, TIcone::Erreur, TBoutons::Ok);
+        Modales.Message(this, QMessageBox::Critical, TitreProgramme,
+                        QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
+                        QMessageBox::Ok);
     }
 }

@@ -1,18 +1,27 @@
-// main_f: the main window. It lays the board out, paints it, lets the players choose a
-// column, animates the falling token and the winning line, and carries the game commands.
+// main_f: the main window. It owns the game and the colours it is painted with, lets the
+// players choose a column, animates the falling token and the winning line by asking the
+// game for each step, and carries the game commands. The board widget paints.
 #ifndef GRV_FORMS_MAIN_F_H
 #define GRV_FORMS_MAIN_F_H
 
-#include "forms/gorvane.h"
+#include "complements/modales.h"
+#include "forms/couleurs_f.h"
 #include "model/basegv.h"
-#include "platform/accessible.h"
-#include "platform/form.h"
 
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
 #include <memory>
+#include <optional>
 
-// On each axis a token's disc reaches from 1 - RapportPion to RapportPion of its cell.
-// Painting uses the exact integer forms of that rounding, in tenths.
-constexpr int RapportPionDixiemes = 9;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+class TAssociation;
+class TFichierIni;
+class TPlateauVue;
 
 // Designed sizes of the client area (the menu bar excluded, the status line included).
 constexpr int LargeurClientConcue = 392;
@@ -21,104 +30,109 @@ constexpr int LargeurClientMin = 312;
 constexpr int HauteurClientMin = 330;
 constexpr int HauteurStatusBar = 19;
 
-// The current game, or none.
-extern std::unique_ptr<TGorvane> Partie;
-
-class TFormMain : public TForm {
+class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
-    TFormMain();
+    // The services are the start-up code's; the window uses them and owns none of them.
+    TFormMain(TModales &modales, TFichierIni &fichierIni, TAssociation &association, QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    // ---- Event handlers ----
-    void FormCreate(QObject *Sender);
-    void FormDestroy(QObject *Sender);
-    void FormPaint(QObject *Sender);
-    void FormResize(QObject *Sender);
-    void FormMouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    void FormClick(QObject *Sender);
-    void FormCloseQuery(QObject *Sender, bool &CanClose);
-    void MenuItemColonneClick(QObject *Sender);
-    void TimerChuteTimer(QObject *Sender);
-    void TimerAlignementTimer(QObject *Sender);
-    void MenuItemPartieNouvelleClick(QObject *Sender);
-    void MenuItemPartieOuvrirClick(QObject *Sender);
-    void MenuItemPartieEnregistrerClick(QObject *Sender);
-    void MenuItemPartieEnregistrerSousClick(QObject *Sender);
-    void MenuItemPartieQuitterClick(QObject *Sender);
-    void MenuItemDefaireClick(QObject *Sender);
-    void MenuItemRefaireClick(QObject *Sender);
-    void MenuItemCouleursClick(QObject *Sender);
-    void MenuItemAProposClick(QObject *Sender);
+    // Start-up's work once the window exists, before it shows: the file-type registration,
+    // no game, and the saved game named by the first of parametres (the program's
+    // arguments, the program itself excluded), if any.
+    void FormCreate(const QStringList &parametres);
 
-    // Repaints the whole client area: the colour dialog calls it when it applies colours.
-    void DessinerPlateau();
+    // The game shown, or none: for reading.
+    const TGorvane *PartieCourante() const { return Partie.get(); }
+    const TCouleurs &Couleurs() const { return CouleursEnUsage; }
+
+public slots:
+    // Puts the colours in use and repaints, then writes them to the settings file (which may
+    // fail: they stay in use).
+    void AppliquerCouleurs(const TCouleurs &couleurs);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    // The keyboard's menu key opens the pop-up menu wherever the focus is.
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private slots:
+    void FormMouseMove(QPoint point);
+    void FormClick();
+    void MenuItemColonneClick(int colonne);
+    void TimerChuteTimer();
+    void TimerAlignementTimer();
+    void MenuItemPartieNouvelleClick();
+    void MenuItemPartieOuvrirClick();
+    void MenuItemPartieEnregistrerClick();
+    void MenuItemPartieEnregistrerSousClick();
+    void MenuItemPartieQuitterClick();
+    void MenuItemDefaireClick();
+    void MenuItemRefaireClick();
+    void MenuItemCouleursClick();
+    void MenuItemAProposClick();
 
 private:
-    friend class TAccesTest;
-
-    // ---- The designed components ----
-    TTimer *TimerChute;
-    TTimer *TimerAlignement;  // Tag: blink phase, 1 shown, 0 hidden
-    TMainMenu *MainMenu;
-    TMenuItem *MenuItemPartie;
-    TMenuItem *MenuItemEdition;
-    TMenuItem *MenuItemPartieNouvelle;
-    TMenuItem *MenuItemPartieEnregistrer;
-    TMenuItem *MenuItemPartieOuvrir;
-    TMenuItem *MenuItemPartieQuitter;
-    TMenuItem *MenuItemAPropos;
-    TMenuItem *MenuItemDefaire;
-    TMenuItem *MenuItemCouleurs;
-    TMenuItem *MenuItemPartieEnregistrerSous;
-    TPopupMenu *PopupMenuJoue;
-    TMenuItem *MenuItemColonne1;
-    TMenuItem *MenuItemColonne2;
-    TMenuItem *MenuItemColonne3;
-    TMenuItem *MenuItemColonne4;
-    TMenuItem *MenuItemColonne5;
-    TMenuItem *MenuItemColonne6;
-    TMenuItem *MenuItemColonne7;
-    TStatusBar *StatusBar;
-    TFileDialog *OpenDialog;  // Tag 1 only while start-up opens the command-line file
-    TFileDialog *SaveDialog;
-    TMenuItem *MenuItemRefaire;
-    TMenuItem *MenuItemSeparator1;
-
-    // ---- Private methods ----
     void ConstruireComposants();
+    bool FormCloseQuery();
     bool ChuteEnCours() const;
-    void CalculerDimensions();
-    void DessinerCase(uint8_t colonne, uint8_t ligne);
-    // Paints the cell as if it held valeur: the blink shows a cell without storing it.
-    void DessinerCase(uint8_t colonne, uint8_t ligne, uint8_t valeur);
-    void DessinerNumeros();
     void ActualiserColonnes();
     void QuitterSurvol();
-    void JouerColonne(uint8_t colonne);
+    void JouerColonne(int colonne);
     void DebuterClignotement();
+    // The winning line's cells, through the resting token, on the board.
+    QList<QPoint> CasesAlignees() const;
     void ChangerNomPartie(const QString &nom);
     void FermerPartie();
     void AssocierExtension();
     // Runs the rest of a fall at once (see the commands that call it).
     void TerminerChute();
-    // The column item of that column (1 to 7), found by its name.
-    TMenuItem *ItemColonne(int colonne) const;
-    // The board as a screen reader reads it.
-    TGrilleAccessible PlateauAccessible();
+    // Open: the name given on the command line, else the one the dialog asks for.
+    void Ouvrir(const std::optional<QString> &ligneDeCommande);
+    // A name from the save dialog, or empty when it was cancelled.
+    QString DemanderNomEnregistrement();
+    // A failure told in a box with the error icon and an OK button.
+    void Erreur(const QString &titre, const QString &texte);
+    // The arrow over a playable column, the "no" sign elsewhere.
+    void SetCurseur(bool jouable);
+    QString TexteRaccourciNouvelle() const;
+
+    // ---- The designed components ----
+    QTimer *TimerChute;
+    QTimer *TimerAlignement;
+    QMenuBar *MainMenu;
+    QAction *MenuItemPartie;
+    QAction *MenuItemEdition;
+    QAction *MenuItemPartieNouvelle;
+    QAction *MenuItemPartieEnregistrer;
+    QAction *MenuItemPartieOuvrir;
+    QAction *MenuItemPartieQuitter;
+    QAction *MenuItemAPropos;
+    QAction *MenuItemDefaire;
+    QAction *MenuItemCouleurs;
+    QAction *MenuItemPartieEnregistrerSous;
+    QMenu *PopupMenuJoue;
+    std::array<QAction *, NbColonnes> MenuItemColonne;  // [c - 1]: "Colonne &c"
+    QStatusBar *StatusBar;
+    TDemandeFichier OpenDialog;
+    TDemandeFichier SaveDialog;
+    QAction *MenuItemRefaire;
+    QAction *MenuItemSeparator1;
+    TPlateauVue *Plateau;
+
+    // ---- Services ----
+    TModales &Modales;
+    TFichierIni &FichierIni;
+    TAssociation &Association;
 
     // ---- State ----
-    int32_t TailleCase = 0;      // side of a cell, pixels
-    int32_t HauteurPlateau = 0;  // 6 cells
-    int32_t LargeurPlateau = 0;  // 7 cells
-    int32_t OrigineX = 0;        // the board's top-left corner, client pixels
-    int32_t OrigineY = 0;
-    int32_t ColonneChute = 0;   // the move under way (then the winning token): column,
-    int32_t LigneChute = 0;     // and row; 0 while no move is under way
-    int32_t ColonneSurvol = 0;  // the playable column under the pointer, or 0
-    QString NomPartie;          // the game's file name, empty without one
+    std::unique_ptr<TGorvane> Partie;  // the current game, or none
+    TCouleurs CouleursEnUsage;
+    int ColonneChute = 0;      // the move under way (then the winning token): column,
+    int LigneChute = 0;        // and row; 0 while no move is under way
+    int ColonneSurvol = 0;     // the playable column under the pointer, or 0
+    bool LigneMontree = true;  // the blink's phase: the winning line shown, or hidden
+    QString NomPartie;         // the game's file name, empty without one
 };
-
-extern TFormMain *FormMain;
 
 #endif

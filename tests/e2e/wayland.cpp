@@ -1,10 +1,19 @@
 // The program's start-up, run inside the headless Wayland compositor that wayland.sh starts:
 // the window comes up through Qt's Wayland platform plugin, and a game is played by keys up
 // to a win. The keys go through the platform's key path, as the compositor's would.
-#include "acces.h"
+#include "complements/accessiblegrille.h"
+#include "complements/application.h"
+#include "complements/modales.h"
+#include "complements/traductions.h"
+#include "desktop/association.h"
+#include "desktop/fichierini.h"
+#include "forms/gorvane.h"
+#include "forms/main_f.h"
 
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <iostream>
 
@@ -21,36 +30,43 @@ bool verifier(bool condition, const char *quoi)
 int main(int argc, char **argv)
 {
     QTemporaryDir dossier;
-    TApplication application(argc, argv, IdentiteGorvane());
-    application.Title = TitreProgramme;
-    TAccesTest::CheminParametres(application) = dossier.filePath(QStringLiteral("GRV.ini"));
-    auto *form = application.CreateForm<TFormMain>();
-    application.CreateForm<TFormCouleurs>();
-    const TAccesTest::Main in(*form);
+    TModalesQt modales;
+    TProgramme application(argc, argv, TitreProgramme, modales);
+    InstallerTraductions(application);
+    InstallerAccessibilite();
+    TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));
+    TAssociationFreedesktop association(IdentiteGorvane());  // in the run's scratch data folder
+    TFormMain fenetre(modales, fichierIni, association);
+    fenetre.FormCreate({});
+    DemarrerCouleurs(fenetre, fichierIni);
     if (!verifier(QGuiApplication::platformName() == QLatin1String("wayland"), "Qt's Wayland platform plugin"))
         return 1;
-    form->show();
-    if (!verifier(QTest::qWaitForWindowExposed(form, 10000), "the compositor shows the window"))
+    fenetre.show();
+    if (!verifier(QTest::qWaitForWindowExposed(&fenetre, 10000), "the compositor shows the window"))
         return 1;
     // A headless compositor has no seat, so nothing gives the window the keyboard focus
     // that a real session would give it when shown.
-    QApplication::setActiveWindow(form);
-    QWindow *fenetre = form->windowHandle();
+    QApplication::setActiveWindow(&fenetre);
+    QWindow *fenetreQt = fenetre.windowHandle();
+    const auto *chute = fenetre.findChild<QTimer *>(QStringLiteral("TimerChute"));
 
-    QTest::keyClick(fenetre, Qt::Key_N, Qt::ControlModifier);
-    bool ok = verifier(Partie != nullptr, "Ctrl+N starts a game");
+    QTest::keyClick(fenetreQt, Qt::Key_N, Qt::ControlModifier);
+    bool ok = verifier(fenetre.PartieCourante() != nullptr, "Ctrl+N starts a game");
     // Player 1 in column 1, player 2 in column 2, until four tokens stand in column 1.
     for (const Qt::Key touche : {Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1}) {
-        if (!Partie)
+        const TGorvane *partie = fenetre.PartieCourante();
+        if (!partie)
             break;
-        const int coup = Partie->Coup;
-        QTest::keyClick(fenetre, touche);
-        ok &= QTest::qWaitFor([&] { return Partie->Coup == coup + 1 && !in.TimerChute->Enabled(); }, 5000);
+        const int coup = partie->Coup;
+        QTest::keyClick(fenetreQt, touche);
+        ok &= QTest::qWaitFor([&] { return partie->Coup == coup + 1 && !chute->isActive(); }, 5000);
     }
     ok &= verifier(ok, "seven moves played by the digit keys");
-    ok &= verifier(Partie && Partie->Gagnant == 1, "player 1 wins with column 1");
-    ok &= verifier(in.StatusBar->SimpleText().startsWith(QStringLiteral("C'est gagné !")),
+    const TGorvane *partie = fenetre.PartieCourante();
+    ok &= verifier(partie && partie->Gagnant == 1, "player 1 wins with column 1");
+    const auto *statut = fenetre.findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+    ok &= verifier(statut && statut->currentMessage().startsWith(QStringLiteral("C'est gagné !")),
                    "the status line announces the win");
-    // No close: a game under way would ask its question; the forms go with the application.
+    // No close: a game under way would ask its question; the window goes with the program.
     return ok ? 0 : 1;
 }

@@ -1,6 +1,10 @@
 // One application for the whole test program: offscreen, with its own configuration and
 // data folders, and scripted answers in place of every dialog.
-#include "acces.h"
+#include "complements/accessiblegrille.h"
+#include "complements/application.h"
+#include "complements/traductions.h"
+#include "forms/couleurs_f.h"
+#include "forms/gorvane.h"
 #include "modales_script.h"
 
 #include <QTemporaryDir>
@@ -12,8 +16,6 @@ TModalesScript *script = nullptr;
 
 TModalesScript &Script() { return *script; }
 
-TAssociationScript &AssociationScript() { return static_cast<TAssociationScript &>(Application().Association()); }
-
 int main(int argc, char **argv)
 {
     // Set before the application exists: test discovery runs this program too.
@@ -22,12 +24,11 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (dossier.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (dossier.path() + QStringLiteral("/data")).toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv, IdentiteGorvane());
-    application.Title = TitreProgramme;
-    TAccesTest::CheminParametres(application) = dossier.path() + QStringLiteral("/GRV.ini");
-    auto modales = std::make_unique<TModalesScript>();
-    script = modales.get();
-    application.RemplacerModales(std::move(modales));
-    application.RemplacerAssociation(std::make_unique<TAssociationScript>());
+    TModalesScript modales;
+    script = &modales;
+    TProgramme application(argc, argv, TitreProgramme, modales);
+    InstallerTraductions(application);
+    InstallerAccessibilite();
+    DefinirCouleursPersonnalisees();
     return RUN_ALL_TESTS();
 }

@@ -2,11 +2,10 @@
 #ifndef GRV_TESTS_MODALES_SCRIPT_H
 #define GRV_TESTS_MODALES_SCRIPT_H
 
+#include "complements/modales.h"
 #include "desktop/association.h"
-#include "platform/composants.h"
-#include "platform/dialogform.h"
-#include "platform/modales.h"
 
+#include <QDialog>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -16,60 +15,55 @@
 struct BoiteVue {
     QString texte;
     QString titre;
-    TIcone icone;
-    TBoutons boutons;
+    QMessageBox::Icon icone;
+    QMessageBox::StandardButtons boutons;
 };
 
 class TModalesScript : public TModales {
 public:
     // What was shown, in order.
     std::vector<BoiteVue> boites;
-    std::vector<QString> dialoguesFichier;  // titles
-    std::vector<TColor> couleursDeDepart;
+    std::vector<TDemandeFichier> dialoguesFichier;
+    std::vector<QColor> couleursDeDepart;
 
-    // Answers, taken in order; without one a box answers Ok or Non and a dialog is cancelled.
-    std::deque<TReponse> reponses;
+    // Answers, taken in order; without one a box answers OK or No and a dialog is cancelled.
+    std::deque<QMessageBox::StandardButton> reponses;
     std::deque<std::optional<QString>> fichiers;
-    std::deque<std::optional<TColor>> couleurs;
-    // Plays the part of the user in a dialog form; without it the form is cancelled.
-    std::function<int(TDialogForm &)> formulaire;
+    std::deque<std::optional<QColor>> couleurs;
+    // Plays the part of the user in a dialog of the game; without it the dialog is cancelled.
+    std::function<int(QDialog &)> formulaire;
     // Runs while any box or dialog is up, as a timer tick could.
     std::function<void()> pendantModal;
 
     void reinitialiser() { *this = TModalesScript(); }
 
-    TReponse MessageBox(QWidget *, const QString &texte, const QString &titre, TIcone icone, TBoutons b) override
+    QMessageBox::StandardButton Message(QWidget *, QMessageBox::Icon icone, const QString &titre, const QString &texte,
+                                        QMessageBox::StandardButtons boutons) override
     {
-        boites.push_back({texte, titre, icone, b});
+        boites.push_back({texte, titre, icone, boutons});
         ouvert();
         if (reponses.empty())
-            return b == TBoutons::OuiNon ? TReponse::Non : TReponse::Ok;
-        const TReponse r = reponses.front();
+            return boutons & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok;
+        const QMessageBox::StandardButton r = reponses.front();
         reponses.pop_front();
         return r;
     }
-    bool ExecuterFichier(QWidget *, TFileDialog &d) override
+    QString Fichier(QWidget *, const TDemandeFichier &demande) override
     {
-        dialoguesFichier.push_back(d.Title);
+        dialoguesFichier.push_back(demande);
         ouvert();
-        const auto nom = prendre(fichiers);
-        if (nom)
-            d.FileName = *nom;
-        return nom.has_value();
+        return prendre(fichiers).value_or(QString());
     }
-    bool ExecuterCouleur(QWidget *, TColorDialog &d) override
+    QColor Couleur(QWidget *, const QColor &depart) override
     {
-        couleursDeDepart.push_back(d.Color);
+        couleursDeDepart.push_back(depart);
         ouvert();
-        const auto couleur = prendre(couleurs);
-        if (couleur)
-            d.Color = *couleur;
-        return couleur.has_value();
+        return prendre(couleurs).value_or(QColor());
     }
-    int ShowModal(TDialogForm &form) override
+    int Executer(QDialog &dialogue) override
     {
         ouvert();
-        return formulaire ? formulaire(form) : mrCancel;
+        return formulaire ? formulaire(dialogue) : int(QDialog::Rejected);
     }
 
 private:
@@ -104,6 +98,5 @@ public:
             throw std::runtime_error("refused");
     }
 };
-TAssociationScript &AssociationScript();
 
 #endif

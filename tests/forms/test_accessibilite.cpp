@@ -1,10 +1,12 @@
 // What a screen reader reads of the window and the colour dialog, and the events that make
 // it update, read through Qt's accessibility interfaces as an assistive technology would.
+#include "complements/accessiblegrille.h"
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
 #include <QAccessible>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -55,7 +57,7 @@ protected:
         FenetreTest::TearDown();
     }
 
-    QAccessibleInterface *plateau() { return QAccessible::queryAccessibleInterface(&form->ClientArea()); }
+    QAccessibleInterface *plateau() { return QAccessible::queryAccessibleInterface(in->Plateau); }
     QString nomCase(int ligne, int colonne)
     {
         return plateau()->tableInterface()->cellAt(ligne, colonne)->text(QAccessible::Name);
@@ -64,8 +66,8 @@ protected:
     void nouvelle() { QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier); }
     void tomber()
     {
-        while (in->TimerChute->Enabled())
-            form->TimerChuteTimer(in->TimerChute);
+        while (in->TimerChute->isActive())
+            tic(in->TimerChute);
     }
     void jouer(std::initializer_list<Qt::Key> touches)
     {
@@ -125,7 +127,7 @@ TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHe
     EXPECT_EQ(nomCase(5, 6), QStringLiteral("Colonne 7, ligne 1 : vide"));
     // A cell lies where it is drawn: cell (1, 1) of the designed window.
     const QRect caseBasGauche = table->cellAt(5, 0)->rect();
-    EXPECT_EQ(caseBasGauche.topLeft(), form->ClientArea().mapToGlobal(QPoint(45, 319)));
+    EXPECT_EQ(caseBasGauche.topLeft(), in->Plateau->mapToGlobal(QPoint(45, 319)));
     EXPECT_EQ(caseBasGauche.size(), QSize(43, 43));
     EXPECT_EQ(zone->childAt(caseBasGauche.center().x(), caseBasGauche.center().y()), table->cellAt(5, 0));
     // Headers, cells and the status line are the table's children, each found at its index.
@@ -143,11 +145,11 @@ TEST_F(AccessibiliteTest, aMoveNamesItsCellAndIsToldOnceWhenTheTokenRests)
     QTest::keyClick(form.get(), Qt::Key_3);
     // The fall passes rows 6 to 2 without a word.
     for (int tick = 0; tick < 5; ++tick) {
-        form->TimerChuteTimer(in->TimerChute);
+        tic(in->TimerChute);
         EXPECT_TRUE(de(QAccessible::NameChanged, QAccessible::Cell).empty()) << "tick " << tick;
     }
-    form->TimerChuteTimer(in->TimerChute);
-    ASSERT_FALSE(in->TimerChute->Enabled());
+    tic(in->TimerChute);
+    ASSERT_FALSE(in->TimerChute->isActive());
     const auto cellules = de(QAccessible::NameChanged, QAccessible::Cell);
     ASSERT_EQ(cellules.size(), 1u);
     EXPECT_EQ(cellules[0].nom, QStringLiteral("Colonne 3, ligne 1 : joueur 1"));
@@ -163,7 +165,7 @@ TEST_F(AccessibiliteTest, theWindowsFocusIsOnTheBoardAndFollowsTheCellWhereAToke
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), &form->ClientArea());
+    EXPECT_EQ(QApplication::focusWidget(), in->Plateau);
     nouvelle();
     evenements.clear();
     jouer({Qt::Key_6});
@@ -251,11 +253,11 @@ TEST_F(AccessibiliteTest, theWinIsToldOnceByTheStatusLineNotAtEveryBlink)
     evenements.clear();
     jouer({Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1});
     for (int tick = 0; tick < 6; ++tick)
-        form->TimerAlignementTimer(in->TimerAlignement);
+        tic(in->TimerAlignement);
     const auto statuts = de(QAccessible::NameChanged, QAccessible::StatusBar);
     ASSERT_EQ(statuts.size(), 1u);
     EXPECT_EQ(statuts[0].nom, QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer."));
-    EXPECT_EQ(statut->text(QAccessible::Name), in->StatusBar->SimpleText());
+    EXPECT_EQ(statut->text(QAccessible::Name), in->StatusBar->currentMessage());
     EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Cell).size(), 7u);  // one per move, none per blink
     EXPECT_EQ(description(), QStringLiteral("Le joueur 1 a gagné."));
 }
@@ -265,7 +267,7 @@ TEST_F(AccessibiliteTest, theHintOverAColumnIsTold)
     nouvelle();
     QAccessible::queryAccessibleInterface(in->StatusBar);
     evenements.clear();
-    QTest::mouseMove(&form->ClientArea(), QPoint(45 + 43 * 3 + 5, 200));
+    QTest::mouseMove(in->Plateau, QPoint(45 + 43 * 3 + 5, 200));
     const auto statuts = de(QAccessible::NameChanged, QAccessible::StatusBar);
     ASSERT_EQ(statuts.size(), 1u);
     EXPECT_EQ(statuts[0].nom, QStringLiteral("Tapez 4 ou cliquez pour lâcher un pion dans la colonne 4."));
@@ -273,31 +275,33 @@ TEST_F(AccessibiliteTest, theHintOverAColumnIsTold)
 
 TEST_F(AccessibiliteTest, eachSwatchReadsAsItsLabelAndItsColour)
 {
-    const TFormPtr<TFormCouleurs> couleurs = CreerForm<TFormCouleurs>();
-    const TAccesTest::Couleurs dialogue(*couleurs);
+    TFormCouleurs couleurs(TCouleurs{}, Script());
+    const auto shape = [&](const char *nom) { return couleurs.findChild<TEchantillon *>(QString::fromLatin1(nom)); };
     struct Cas {
-        TShape *shape;
-        TColor couleur;
+        TEchantillon *shape;
+        TValeurCouleur couleur;
         QString nom;
     };
     // clang-format off
     const std::vector<Cas> cas = {
-        {dialogue.ShapeFond, clBlack, QStringLiteral("Fond : noir")},
-        {dialogue.Shape0, clBlue, QStringLiteral("Plateau : bleu")},
-        {dialogue.Shape1, 0x0080FF, QStringLiteral("Joueur 1 : orange")},
-        {dialogue.Shape2, 0x123456, QStringLiteral("Joueur 2 : #563412")},
+        {shape("ShapeFond"), 0xFFFFFF, QStringLiteral("Fond : blanc")},
+        {shape("Shape0"), 0x00FF00, QStringLiteral("Plateau : vert")},
+        {shape("Shape1"), 0x0080FF, QStringLiteral("Joueur 1 : orange")},
+        {shape("Shape2"), 0x123456, QStringLiteral("Joueur 2 : #563412")},
     };
     // clang-format on
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom.toStdString());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c.shape);
         evenements.clear();
-        c.shape->SetBrush(c.couleur);
+        c.shape->setCouleur(c.couleur);
         EXPECT_EQ(iface->text(QAccessible::Name), c.nom);
         EXPECT_EQ(de(QAccessible::NameChanged, iface->role()).size(), 1u);
     }
     // Each "Changer" is labelled by its line's label.
-    const auto etiquettes = QAccessible::queryAccessibleInterface(dialogue.Button0)->relations(QAccessible::Label);
+    const auto etiquettes =
+        QAccessible::queryAccessibleInterface(couleurs.findChild<QPushButton *>(QStringLiteral("Button0")))
+            ->relations(QAccessible::Label);
     ASSERT_EQ(etiquettes.size(), 1);
     EXPECT_EQ(etiquettes[0].first->text(QAccessible::Name), QStringLiteral("Plateau :"));
 }
@@ -319,8 +323,11 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     grille.EnTeteColonne = [=](int) { compter(); return QString(); };
     grille.RectCase = [=](int, int) { compter(); return QRect(); };
     // clang-format on
-    QWidget zone;
-    DecrireGrille(&zone, grille);
+    struct Zone : QWidget, TAvecGrilleAccessible {
+        TGrilleAccessible grille;
+        TGrilleAccessible GrilleAccessible() override { return grille; }
+    } zone;
+    zone.grille = grille;
     zone.show();
     SignalerCase(&zone, 0, 0);
     SignalerGrille(&zone);

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <array>
@@ -35,8 +37,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         ASSERT_TRUE(dossier.isValid());
         QDir(dossier.path()).mkdir(QStringLiteral("dossier.grv"));
-        couleurs = CreerForm<TFormCouleurs>();
-        c.emplace(*couleurs);
         QFile court(dossier.filePath(QStringLiteral("court.grv")));
         ASSERT_TRUE(court.open(QIODevice::WriteOnly));
         court.write(QByteArray(100, '\1'));
@@ -44,8 +44,6 @@ protected:
     void TearDown() override
     {
         Script().reinitialiser();
-        c.reset();
-        couleurs.reset();
         FenetreTest::TearDown();
     }
 
@@ -61,20 +59,22 @@ protected:
     // Answers for whatever dialog the next action may open, and ticks while it is up.
     void preparerReponses()
     {
-        Script().reponses = {pile() ? TReponse::Oui : TReponse::Non};
+        Script().reponses = {pile() ? QMessageBox::Yes : QMessageBox::No};
         Script().fichiers = {pile() ? std::optional<QString>(nomDeFichier()) : std::nullopt};
-        Script().couleurs = {pile() ? std::optional<TColor>(hasard(0x1000000)) : std::nullopt};
+        Script().couleurs = {pile() ? std::optional<QColor>(VersQColor(hasard(0x1000000))) : std::nullopt};
         // In the colour dialog: a few of its buttons, then Valider or Annuler.
-        Script().formulaire = [this](TDialogForm &) {
+        Script().formulaire = [this](QDialog &dialogue) {
+            const auto bouton = [&](const char *nom) {
+                return dialogue.findChild<QPushButton *>(QString::fromLatin1(nom));
+            };
             // clang-format off
-            const std::array<TButton *, 6> boutons = {c->ButtonFond, c->Button0, c->Button1,
-                                                      c->Button2, c->ButtonReinitialiser,
-                                                      c->ButtonAppliquer};
+            const std::array<const char *, 6> boutons = {"ButtonFond", "Button0", "Button1", "Button2",
+                                                         "ButtonReinitialiser", "ButtonAppliquer"};
             // clang-format on
             for (int i = hasard(4); i > 0; --i)
-                boutons[static_cast<size_t>(hasard(6))]->click();
-            (pile() ? c->ButtonOk : c->ButtonAnnuler)->click();
-            return couleurs->ModalResult();
+                bouton(boutons[static_cast<size_t>(hasard(6))])->click();
+            bouton(pile() ? "ButtonOk" : "ButtonAnnuler")->click();
+            return dialogue.result();
         };
         Script().pendantModal = [this] {
             for (int i = hasard(4); i > 0; --i)
@@ -84,13 +84,13 @@ protected:
 
     void tick()
     {
-        if (in->TimerChute->Enabled() && pile())
-            form->TimerChuteTimer(in->TimerChute);
-        else if (in->TimerAlignement->Enabled())
-            form->TimerAlignementTimer(in->TimerAlignement);
+        if (in->TimerChute->isActive() && pile())
+            tic(in->TimerChute);
+        else if (in->TimerAlignement->isActive())
+            tic(in->TimerAlignement);
     }
 
-    QPoint pointAuHasard() { return {hasard(form->ClientWidth() + 40) - 20, hasard(form->ClientHeight() + 40) - 20}; }
+    QPoint pointAuHasard() { return {hasard(in->Plateau->width() + 40) - 20, hasard(in->Plateau->height() + 40) - 20}; }
 
     // One random action; its name goes to the journal.
     std::string agir()
@@ -106,16 +106,19 @@ protected:
         case 0:
         case 1: {
             const QPoint p = pointAuHasard();
-            if (form->ClientArea().rect().contains(p))
-                QTest::mouseMove(&form->ClientArea(), p);
-            else
-                form->FormMouseMove(form.get(), {}, p.x(), p.y());
+            if (in->Plateau->rect().contains(p))
+                QTest::mouseMove(in->Plateau, p);
+            else {
+                QMouseEvent mouvement(QEvent::MouseMove, p, in->Plateau->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                                      Qt::NoModifier);
+                QCoreApplication::sendEvent(in->Plateau, &mouvement);
+            }
             return "move " + std::to_string(p.x()) + "," + std::to_string(p.y());
         }
         case 2: {
-            const QPoint p(hasard(form->ClientWidth()), hasard(form->ClientHeight() - HauteurStatusBar));
-            QTest::mouseMove(&form->ClientArea(), p);
-            QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+            const QPoint p(hasard(in->Plateau->width()), hasard(in->Plateau->height() - HauteurStatusBar));
+            QTest::mouseMove(in->Plateau, p);
+            QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, p);
             return "click " + std::to_string(p.x()) + "," + std::to_string(p.y());
         }
         case 3:
@@ -147,8 +150,8 @@ protected:
         case 7: {
             const int largeur = LargeurClientMin + hasard(500);
             const int hauteur = HauteurClientMin + hasard(400);
-            form->resize(form->width() + largeur - form->ClientWidth(),
-                         form->height() + hauteur - form->ClientHeight());
+            form->resize(form->width() + largeur - in->Plateau->width(),
+                         form->height() + hauteur - in->Plateau->height());
             QCoreApplication::processEvents();
             return "resize " + std::to_string(largeur) + "x" + std::to_string(hauteur);
         }
@@ -162,23 +165,22 @@ protected:
     // The invariants, checked against the state before the action.
     void verifier(bool memePartie, const std::optional<TGorvane> &avant, bool chuteAvant)
     {
-        ASSERT_TRUE(in->TailleCase > 0);
+        ASSERT_TRUE(in->Plateau->TailleCase() > 0);
         if (!form->isVisible())
             form->show();  // "Quitter" answered Yes: the tests go on with a new window state
-        if (!Partie) {
-            EXPECT_FALSE(in->TimerChute->Enabled());
-            EXPECT_FALSE(in->TimerAlignement->Enabled());
-            EXPECT_EQ(in->LigneChute, 0);
-            EXPECT_EQ(form->Caption(), TitreProgramme);
+        if (!partie()) {
+            EXPECT_FALSE(in->TimerChute->isActive());
+            EXPECT_FALSE(in->TimerAlignement->isActive());
+            EXPECT_EQ(form->windowTitle(), TitreProgramme);
             for (int c = 1; c <= 7; ++c)
                 ASSERT_FALSE(in->ItemColonne(c)->isEnabled()) << "no game, column " << c;
             return;
         }
-        const TGorvane &g = *Partie;
+        const TGorvane &g = *partie();
         ASSERT_LE(g.Coup, g.CoupMax);
         ASSERT_LE(g.CoupMax, NbCoupsMax);
         ASSERT_LE(g.Gagnant, 2);
-        const bool chute = in->TimerChute->Enabled();
+        const bool chute = in->TimerChute->isActive();
         for (int b = 1; b <= g.CoupMax; ++b) {
             const int pions = g.NombrePions(b);
             // Until its first tick the move's board is a copy of the board before it.
@@ -186,23 +188,18 @@ protected:
             ASSERT_TRUE(pions == b || enDebutDeChute) << "board " << b << " holds " << pions;
         }
         ASSERT_EQ(g.NombrePions(0), 0);
-        if (chute) {
-            ASSERT_TRUE(in->ColonneChute >= 1 && in->ColonneChute <= 7);
-            ASSERT_TRUE(in->LigneChute >= 1 && in->LigneChute <= 6);
-        } else {
+        if (!chute) {
             for (int c = 1; c <= 7; ++c) {
                 ASSERT_EQ(in->ItemColonne(c)->isEnabled(), g.ColonneJouable(c)) << "column " << c;
             }
         }
-        if (in->ColonneSurvol != 0) {
-            ASSERT_TRUE(in->ItemColonne(in->ColonneSurvol)->isEnabled());
-        }
-        if (in->TimerAlignement->Enabled()) {
+        if (in->TimerAlignement->isActive()) {
             ASSERT_NE(g.Gagnant, 0);
         }
-        ASSERT_EQ(form->Caption(),
-                  in->NomPartie.isEmpty() ? TitreProgramme
-                                          : QStringLiteral("%1 [%2]").arg(TitreProgramme, in->NomPartie));
+        ASSERT_TRUE(form->windowTitle() == TitreProgramme ||
+                    (form->windowTitle().startsWith(TitreProgramme + QStringLiteral(" [")) &&
+                     form->windowTitle().endsWith(QLatin1Char(']'))))
+            << form->windowTitle().toStdString();
         // The same game: only the move's board may have changed, and nothing once won.
         if (memePartie && avant) {
             for (int b = 0; b <= NbCoupsMax; ++b) {
@@ -214,8 +211,6 @@ protected:
         }
     }
 
-    TFormPtr<TFormCouleurs> couleurs;
-    std::optional<TAccesTest::Couleurs> c;
     std::mt19937 alea;
     long victoires = 0;
     long coups = 0;
@@ -229,10 +224,10 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
     const auto graine = static_cast<unsigned>(parametre("GRV_ALEATOIRE_GRAINE", 20261215));
     alea.seed(graine);
     std::deque<std::string> journal;
-    form->MenuItemPartieNouvelleClick(in->MenuItemPartieNouvelle);
+    in->MenuItemPartieNouvelle->trigger();
     for (long n = 0; n < actions; ++n) {
-        const std::optional<TGorvane> avant = Partie ? std::optional<TGorvane>(*Partie) : std::nullopt;
-        const bool chuteAvant = in->TimerChute->Enabled();
+        const std::optional<TGorvane> avant = partie() ? std::optional<TGorvane>(*partie()) : std::nullopt;
+        const bool chuteAvant = in->TimerChute->isActive();
         journal.push_back(agir());
         // A new game may take the place of the old one at the same address: go by the command.
         const std::string &fait = journal.back();
@@ -248,9 +243,9 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
         verifier(memePartie, avant, chuteAvant);
         if (HasFailure())
             return;
-        victoires += Partie && Partie->Gagnant != 0 && (!avant || avant->Gagnant == 0 || !memePartie);
-        coups += Partie && avant && memePartie && Partie->CoupMax > avant->CoupMax;
-        ouvertures += !memePartie && Partie && !in->NomPartie.isEmpty();
+        victoires += partie() && partie()->Gagnant != 0 && (!avant || avant->Gagnant == 0 || !memePartie);
+        coups += partie() && avant && memePartie && partie()->CoupMax > avant->CoupMax;
+        ouvertures += !memePartie && partie() && form->windowTitle() != TitreProgramme;
     }
     // What the run went through, for the record.
     std::cout << "seed " << graine << ": " << actions << " actions, " << coups << " moves, " << victoires << " wins, "

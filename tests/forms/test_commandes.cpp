@@ -3,7 +3,9 @@
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -14,7 +16,7 @@ namespace {
 class CommandesTest : public FenetreTest {
 public:
     TFormMain &f() { return *form; }
-    TAccesTest::Main &i() { return *in; }
+    Composants &i() { return *in; }
 
     void SetUp() override
     {
@@ -24,29 +26,29 @@ public:
 
     QString chemin(const QString &nom) const { return dossier.filePath(nom); }
 
-    void nouvelle() { form->MenuItemPartieNouvelleClick(in->MenuItemPartieNouvelle); }
+    void nouvelle() { in->MenuItemPartieNouvelle->trigger(); }
     void ouvrir(const std::optional<QString> &nom)
     {
         Script().fichiers.push_back(nom);
-        form->MenuItemPartieOuvrirClick(in->MenuItemPartieOuvrir);
+        in->MenuItemPartieOuvrir->trigger();
     }
-    void enregistrer() { form->MenuItemPartieEnregistrerClick(in->MenuItemPartieEnregistrer); }
+    void enregistrer() { in->MenuItemPartieEnregistrer->trigger(); }
     void enregistrerSous(const std::optional<QString> &nom)
     {
         Script().fichiers.push_back(nom);
-        form->MenuItemPartieEnregistrerSousClick(in->MenuItemPartieEnregistrerSous);
+        in->MenuItemPartieEnregistrerSous->trigger();
     }
-    void defaire() { form->MenuItemDefaireClick(in->MenuItemDefaire); }
-    void refaire() { form->MenuItemRefaireClick(in->MenuItemRefaire); }
+    void defaire() { in->MenuItemDefaire->trigger(); }
+    void refaire() { in->MenuItemRefaire->trigger(); }
     void tomber()
     {
-        while (in->TimerChute->Enabled())
-            form->TimerChuteTimer(in->TimerChute);
+        while (in->TimerChute->isActive())
+            tic(in->TimerChute);
     }
     void jouer(std::initializer_list<int> colonnes)
     {
         for (int c : colonnes) {
-            form->MenuItemColonneClick(in->ItemColonne(c));
+            in->ItemColonne(c)->trigger();
             tomber();
         }
     }
@@ -66,11 +68,11 @@ public:
         return actifs;
     }
     // The column items as the board shown allows them, by the model's rule (tested on its own).
-    static std::vector<bool> selonPlateau()
+    std::vector<bool> selonPlateau() const
     {
         std::vector<bool> actifs;
         for (int c = 1; c <= 7; ++c)
-            actifs.push_back(Partie && Partie->ColonneJouable(c));
+            actifs.push_back(partie() && partie()->ColonneJouable(c));
         return actifs;
     }
     // A game won by player 1 in column 1, its line in the blink's hidden phase.
@@ -78,15 +80,18 @@ public:
     {
         nouvelle();
         jouer({1, 2, 1, 2, 1, 2, 1});
-        form->TimerAlignementTimer(in->TimerAlignement);
-        ASSERT_EQ(in->TimerAlignement->Tag, 0);
+        tic(in->TimerAlignement);
+        ASSERT_EQ(pixel(in->Plateau->OrigineX() + in->Plateau->TailleCase() / 2,
+                        in->Plateau->OrigineY() + 5 * in->Plateau->TailleCase() + in->Plateau->TailleCase() / 2),
+                  rgb(Noir))
+            << "the line hidden";
     }
     bool fondSeul() const
     {
-        const QImage &image = form->ClientArea().Image();
-        for (int y = 0; y < image.height(); ++y)
+        const QImage image = ecran();
+        for (int y = 0; y < image.height() - HauteurStatusBar; ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != rgb(form->Color()))
+                if (image.pixel(x, y) != rgb(form->Couleurs().Fond))
                     return false;
         return true;
     }
@@ -175,11 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
     Ligne{"Enregistrer sous cancelled", enCours,
           [](CommandesTest &t) {
               Script().fichiers.push_back(std::nullopt);
-              t.f().MenuItemPartieEnregistrerSousClick(nullptr);
+              t.i().MenuItemPartieEnregistrerSous->trigger();
           },
           Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"a move starts", [](CommandesTest &t) { t.nouvelle(); },
-          [](CommandesTest &t) { t.f().MenuItemColonneClick(t.i().MenuItemColonne1); },
+          [](CommandesTest &t) { t.i().MenuItemColonne1->trigger(); },
           Etat::Actif, Etat::Actif, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"the token rests, no win", enCours, [](CommandesTest &t) { t.jouer({3}); },
           Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::SelonPlateau},
@@ -203,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
           [](CommandesTest &t) {
               enCours(t);
               t.nouvelle();
-              t.i().MenuItemDefaire->SetEnabled(true);
+              t.i().MenuItemDefaire->setEnabled(true);
           },
           [](CommandesTest &t) { t.defaire(); }, Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"Refaire with Coup at CoupMax", [](CommandesTest &t) { enCours(t); t.nouvelle(); },
@@ -241,18 +246,18 @@ TEST_F(CommandesTest, closingAsksOnlyWithAMoveOnTheBoardShown)
                          Cas{"a won game", [this] { nouvelle(); jouer({1, 2, 1, 2, 1, 2, 1}); }, true}}) {
         // clang-format on
         SCOPED_TRACE(k.quoi);
-        in->FermerPartie();
+        recreer();
         k.preparer();
         Script().boites.clear();
-        bool peutFermer = false;
-        form->FormCloseQuery(form.get(), peutFermer);
-        EXPECT_EQ(peutFermer, !k.demande) << "No is the scripted answer";
+        QCloseEvent fermeture;
+        QCoreApplication::sendEvent(form.get(), &fermeture);
+        EXPECT_EQ(fermeture.isAccepted(), !k.demande) << "No is the scripted answer";
         ASSERT_EQ(Script().boites.size(), k.demande ? 1u : 0u);
         if (k.demande) {
             EXPECT_EQ(Script().boites[0].texte, question);
             EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Confirmation"));
-            EXPECT_EQ(Script().boites[0].icone, TIcone::Question);
-            EXPECT_EQ(Script().boites[0].boutons, TBoutons::OuiNon);
+            EXPECT_EQ(Script().boites[0].icone, QMessageBox::Question);
+            EXPECT_EQ(Script().boites[0].boutons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
         }
     }
 }
@@ -261,11 +266,11 @@ TEST_F(CommandesTest, quitterGoesThroughTheQuestion)
 {
     nouvelle();
     jouer({4});
-    form->MenuItemPartieQuitterClick(in->MenuItemPartieQuitter);
+    in->MenuItemPartieQuitter->trigger();
     EXPECT_TRUE(form->isVisible()) << "No keeps the window";
-    EXPECT_EQ(Partie->Coup, 1);
-    Script().reponses.push_back(TReponse::Oui);
-    form->MenuItemPartieQuitterClick(in->MenuItemPartieQuitter);
+    EXPECT_EQ(partie()->Coup, 1);
+    Script().reponses.push_back(QMessageBox::Yes);
+    in->MenuItemPartieQuitter->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -276,13 +281,17 @@ TEST_F(CommandesTest, nouvelleDuringABlinkStartsAFreshGame)
     gagnerEtCacher();
     enregistrerSous(chemin(QStringLiteral("a.grv")));
     nouvelle();
-    EXPECT_FALSE(in->TimerAlignement->Enabled());
-    EXPECT_EQ(in->TimerAlignement->Tag, 1);
+    EXPECT_FALSE(in->TimerAlignement->isActive());
     EXPECT_EQ(itemsActifs(), std::vector<bool>(7, true));
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
-    EXPECT_EQ(form->Caption(), TitreProgramme);
-    EXPECT_EQ(Partie->Coup, 0);
-    EXPECT_FALSE(in->ChuteEnCours());
+    EXPECT_EQ(form->windowTitle(), TitreProgramme);
+    EXPECT_EQ(partie()->Coup, 0);
+    EXPECT_FALSE(fondSeul()) << "the board shows";
+    // The blink starts over in its shown phase: the next win's first tick hides its line.
+    jouer({1, 2, 1, 2, 1, 2, 1});
+    tic(in->TimerAlignement);
+    const int t = in->Plateau->TailleCase();
+    EXPECT_EQ(pixel(in->Plateau->OrigineX() + t / 2, in->Plateau->OrigineY() + 5 * t + t / 2), rgb(Noir));
 }
 
 TEST_F(CommandesTest, ouvrirCancelledChangesNothing)
@@ -290,11 +299,10 @@ TEST_F(CommandesTest, ouvrirCancelledChangesNothing)
     nouvelle();
     jouer({2});
     enregistrerSous(chemin(QStringLiteral("a.grv")));
-    const TGorvane *avant = Partie.get();
+    const TGorvane *avant = partie();
     ouvrir(std::nullopt);
-    EXPECT_EQ(Partie.get(), avant);
-    EXPECT_EQ(in->NomPartie, chemin(QStringLiteral("a.grv")));
-    EXPECT_EQ(form->Caption(),
+    EXPECT_EQ(partie(), avant);
+    EXPECT_EQ(form->windowTitle(),
               TitreProgramme + QStringLiteral(" [") + chemin(QStringLiteral("a.grv")) + QStringLiteral("]"));
 }
 
@@ -329,10 +337,9 @@ TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
         ASSERT_EQ(Script().boites.size(), 1u);
         EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
         EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Erreur à l'ouverture"));
-        EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
-        EXPECT_EQ(Partie, nullptr);
-        EXPECT_EQ(form->Caption(), TitreProgramme);
-        EXPECT_TRUE(in->NomPartie.isEmpty());
+        EXPECT_EQ(Script().boites[0].icone, QMessageBox::Critical);
+        EXPECT_EQ(partie(), nullptr);
+        EXPECT_EQ(form->windowTitle(), TitreProgramme) << "no name";
         EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
         EXPECT_TRUE(fondSeul());
         // Without a game the commands that need one do nothing.
@@ -347,19 +354,20 @@ TEST_F(CommandesTest, ouvrirOfAnUnreadableFileLeavesNoGame)
 
 TEST_F(CommandesTest, ouvrirOfAWonGameShowsTheLineWithoutBlinking)
 {
-    in->StatusBar->SetSimpleText(QStringLiteral("avant"));
+    in->StatusBar->showMessage(QStringLiteral("avant"));
     const QString nom = fichier(QStringLiteral("gagnee.grv"), partieGagnee());
     ouvrir(nom);
-    ASSERT_NE(Partie, nullptr);
-    EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_FALSE(in->TimerAlignement->Enabled());
+    ASSERT_NE(partie(), nullptr);
+    EXPECT_EQ(partie()->Gagnant, 1);
+    EXPECT_FALSE(in->TimerAlignement->isActive());
     EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
-    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("avant"));
-    EXPECT_EQ(form->Caption(), TitreProgramme + QStringLiteral(" [") + nom + QStringLiteral("]"));
-    const int t = in->TailleCase;
+    EXPECT_EQ(in->StatusBar->currentMessage(), QStringLiteral("avant"));
+    EXPECT_EQ(form->windowTitle(), TitreProgramme + QStringLiteral(" [") + nom + QStringLiteral("]"));
+    const int t = in->Plateau->TailleCase();
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(pixel(in->OrigineX + t / 2, in->OrigineY + (6 - r) * t + t / 2), rgb(clYellow)) << r;
+        EXPECT_EQ(pixel(in->Plateau->OrigineX() + t / 2, in->Plateau->OrigineY() + (6 - r) * t + t / 2), rgb(Jaune))
+            << r;
 }
 
 TEST_F(CommandesTest, ouvrirKeepsTheLayoutAndShowsTheStoredBoard)
@@ -372,13 +380,15 @@ TEST_F(CommandesTest, ouvrirKeepsTheLayoutAndShowsTheStoredBoard)
     g.Coup = 2;
     const QString nom = fichier(QStringLiteral("p.grv"), g);
     fixerClient(450, 450);
-    const int taille = in->TailleCase;
+    const int taille = in->Plateau->TailleCase();
+    in->MenuItemRefaire->setEnabled(true);  // left on by the game before: Ouvrir keeps it
     ouvrir(nom);
-    EXPECT_EQ(in->TailleCase, taille);
-    EXPECT_EQ(Partie->Coup, 2);
+    EXPECT_EQ(in->Plateau->TailleCase(), taille);
+    EXPECT_EQ(partie()->Coup, 2);
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
+    EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     refaire();
-    EXPECT_EQ(Partie->Coup, 3);
+    EXPECT_EQ(partie()->Coup, 3);
     EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
 }
 
@@ -390,22 +400,20 @@ TEST_F(CommandesTest, enregistrerAsksForANameOnceThenWritesAtOnce)
     jouer({4});
     Script().fichiers.push_back(std::nullopt);
     enregistrer();
-    EXPECT_TRUE(in->NomPartie.isEmpty());
-    EXPECT_EQ(form->Caption(), TitreProgramme);
-    EXPECT_EQ(Script().dialoguesFichier,
-              std::vector<QString>{QStringLiteral("Spécifiez un nom à votre partie de sauvegarde")});
+    EXPECT_EQ(form->windowTitle(), TitreProgramme) << "no name";
+    ASSERT_EQ(Script().dialoguesFichier.size(), 1U);
+    EXPECT_EQ(Script().dialoguesFichier[0].Titre, QStringLiteral("Spécifiez un nom à votre partie de sauvegarde"));
 
     const QString nom = chemin(QStringLiteral("partie.grv"));
     Script().fichiers.push_back(nom);
     enregistrer();
-    EXPECT_EQ(in->NomPartie, nom);
-    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
     jouer({4});
     enregistrer();
     EXPECT_EQ(Script().dialoguesFichier.size(), 2u) << "no dialog once the game has a name";
     TGorvane relu;
     ASSERT_TRUE(relu.Charger(QFile::encodeName(nom).toStdString()));
-    EXPECT_EQ(relu, *Partie);
+    EXPECT_EQ(relu, *partie());
     EXPECT_TRUE(Script().boites.empty());
 }
 
@@ -418,9 +426,8 @@ TEST_F(CommandesTest, failedSaveReportsAndKeepsTheChosenName)
     ASSERT_EQ(Script().boites.size(), 1u);
     EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'enregistrer la partie !"));
     EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Erreur à l'enregistrement"));
-    EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
-    EXPECT_EQ(in->NomPartie, nom);
-    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
+    EXPECT_EQ(Script().boites[0].icone, QMessageBox::Critical);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zorvel's Gorvane [%1]").arg(nom));
     enregistrer();
     EXPECT_EQ(Script().boites.size(), 2u);
     EXPECT_EQ(Script().dialoguesFichier.size(), 1u) << "the next save goes to the same name at once";
@@ -458,38 +465,36 @@ TEST_F(CommandesTest, undoToTheStartAndRedoToTheEndWithTheColumnsFollowing)
     nouvelle();
     jouer({1, 1, 1, 1, 1, 1});
     EXPECT_FALSE(in->MenuItemColonne1->isEnabled());
-    std::vector<QRect> zones;
-    TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
-    defaire();
-    TAccesTest::SurDessin(form->Canvas()) = nullptr;
-    EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight())) << "a full repaint";
+    ZonesPeintes zones(in->Plateau);
+    EXPECT_EQ(zones.pendant([this] { defaire(); }), QRegion(in->Plateau->rect()) - in->StatusBar->geometry())
+        << "a full repaint";
     EXPECT_TRUE(in->MenuItemColonne1->isEnabled()) << "the column freed by undo";
-    while (Partie->Coup > 0)
+    while (partie()->Coup > 0)
         defaire();
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
     EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     for (int k = 0; k < 6; ++k)
         refaire();
-    EXPECT_EQ(Partie->Coup, 6);
+    EXPECT_EQ(partie()->Coup, 6);
     EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
     EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
     EXPECT_FALSE(in->MenuItemColonne1->isEnabled()) << "the column filled by redo";
-    EXPECT_EQ(Partie->NombrePions(6), 6);
+    EXPECT_EQ(partie()->NombrePions(6), 6);
 }
 
 TEST_F(CommandesTest, redoStepsIntoTheAbandonedLine)
 {
     nouvelle();
     jouer({1, 2, 3});
-    const TPlateau abandonne = Partie->Plateaux[3];
+    const TPlateau abandonne = partie()->Plateaux[3];
     defaire();
     defaire();
     jouer({7});
-    EXPECT_EQ(Partie->CoupMax, 3);
+    EXPECT_EQ(partie()->CoupMax, 3);
     EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     refaire();
-    EXPECT_EQ(Partie->Coup, 3);
-    EXPECT_EQ(Partie->Plateaux[3], abandonne);
+    EXPECT_EQ(partie()->Coup, 3);
+    EXPECT_EQ(partie()->Plateaux[3], abandonne);
     EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
 }
 
@@ -501,7 +506,7 @@ TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
     nouvelle();
     EXPECT_TRUE(in->MenuItemRefaire->isEnabled());
     refaire();
-    EXPECT_EQ(Partie->Coup, 0);
+    EXPECT_EQ(partie()->Coup, 0);
     EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
 }
 
@@ -523,15 +528,14 @@ TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
         // clang-format on
         SCOPED_TRACE(k.commande);
         nouvelle();
-        form->MenuItemColonneClick(in->MenuItemColonne3);
-        form->TimerChuteTimer(in->TimerChute);
+        in->MenuItemColonne3->trigger();
+        tic(in->TimerChute);
         k.faire();
-        EXPECT_FALSE(in->TimerChute->Enabled());
-        EXPECT_FALSE(in->ChuteEnCours());
-        EXPECT_EQ(Partie->Coup, k.coup);
-        EXPECT_EQ(Partie->Plateaux[1][3][1], 1) << "the token rests on its own board";
-        EXPECT_EQ(Partie->NombrePions(1), 1);
-        EXPECT_EQ(Partie->NombrePions(0), 0);
+        EXPECT_FALSE(in->TimerChute->isActive());
+        EXPECT_EQ(partie()->Coup, k.coup);
+        EXPECT_EQ(partie()->Plateaux[1][3][1], 1) << "the token rests on its own board";
+        EXPECT_EQ(partie()->NombrePions(1), 1);
+        EXPECT_EQ(partie()->NombrePions(0), 0);
     }
     TGorvane relu;
     ASSERT_TRUE(relu.Charger(QFile::encodeName(chemin(QStringLiteral("c.grv"))).toStdString()));
@@ -540,13 +544,15 @@ TEST_F(CommandesTest, commandsDuringAFallLetTheTokenRestFirst)
     // Nouvelle and Ouvrir replace the game: no tick may reach the next one.
     for (bool parOuvrir : {false, true}) {
         nouvelle();
-        form->MenuItemColonneClick(in->MenuItemColonne3);
+        in->MenuItemColonne3->trigger();
         if (parOuvrir)
             ouvrir(chemin(QStringLiteral("c.grv")));
         else
             nouvelle();
-        EXPECT_FALSE(in->TimerChute->Enabled());
-        EXPECT_FALSE(in->ChuteEnCours());
+        EXPECT_FALSE(in->TimerChute->isActive());
+        EXPECT_EQ(partie()->NombrePions(partie()->Coup), parOuvrir ? 1 : 0);
+        in->MenuItemColonne5->trigger();
+        EXPECT_TRUE(in->TimerChute->isActive()) << "the next move starts at once";
     }
 }
 
@@ -554,42 +560,34 @@ TEST_F(CommandesTest, undoDuringAWinningFallKeepsTheWin)
 {
     nouvelle();
     jouer({1, 2, 1, 2, 1, 2});
-    form->MenuItemColonneClick(in->MenuItemColonne1);
+    in->MenuItemColonne1->trigger();
     defaire();
-    EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_EQ(Partie->Coup, 7);
-    EXPECT_TRUE(in->TimerAlignement->Enabled());
+    EXPECT_EQ(partie()->Gagnant, 1);
+    EXPECT_EQ(partie()->Coup, 7);
+    EXPECT_TRUE(in->TimerAlignement->isActive());
 }
 
 // ---- Colours --------------------------------------------------------------------------
 
 TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
 {
-    // A settings file of its own: the dialog starts from the default colours whatever ran before.
-    const QTemporaryDir dossier;
-    QString &chemin = TAccesTest::CheminParametres(Application());
-    const QString cheminAvant = std::exchange(chemin, dossier.filePath(QStringLiteral("GRV.ini")));
-    const auto retour = qScopeGuard([&] { chemin = cheminAvant; });
-    const TFormPtr<TFormCouleurs> couleurs = CreerForm<TFormCouleurs>();
-    const TAccesTest::Couleurs c(*couleurs);
     nouvelle();
-    for (int resultat : {mrCancel, mrOk}) {
-        Script().formulaire = [&](TDialogForm &) {
-            c.Shape0->SetBrush(0x00FF00);
-            (resultat == mrOk ? c.ButtonOk : c.ButtonAnnuler)->click();
-            return couleurs->ModalResult();
+    for (int resultat : {QDialog::Rejected, QDialog::Accepted}) {
+        Script().formulaire = [&](QDialog &dialogue) {
+            dialogue.findChild<TEchantillon *>(QStringLiteral("Shape0"))->setCouleur(0x00FF00);
+            const char *bouton = resultat == QDialog::Accepted ? "ButtonOk" : "ButtonAnnuler";
+            dialogue.findChild<QPushButton *>(QString::fromLatin1(bouton))->click();
+            return dialogue.result();
         };
-        std::vector<QRect> zones;
-        TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
-        form->MenuItemCouleursClick(in->MenuItemCouleurs);
-        TAccesTest::SurDessin(form->Canvas()) = nullptr;
-        if (resultat == mrCancel) {
-            EXPECT_TRUE(zones.empty()) << "Annuler repaints nothing";
-            EXPECT_EQ(TableCouleurs[0], clBlue);
+        ZonesPeintes zones(in->Plateau);
+        const QRegion peinte = zones.pendant([this] { in->MenuItemCouleurs->trigger(); });
+        if (resultat == QDialog::Rejected) {
+            EXPECT_TRUE(peinte.isEmpty()) << "Annuler repaints nothing";
+            EXPECT_EQ(form->Couleurs().Table[0], Bleu);
         } else {
-            ASSERT_FALSE(zones.empty());
-            EXPECT_EQ(zones.front(), QRect(0, 0, form->ClientWidth(), form->ClientHeight()));
-            EXPECT_EQ(pixel(in->OrigineX, in->OrigineY + 5), rgb(0x00FF00)) << "the grid in the new colour";
+            EXPECT_EQ(peinte, QRegion(in->Plateau->rect()) - in->StatusBar->geometry());
+            EXPECT_EQ(pixel(in->Plateau->OrigineX(), in->Plateau->OrigineY() + 5), rgb(0x00FF00))
+                << "the grid in the new colour";
         }
     }
 }
@@ -598,12 +596,12 @@ TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
 
 TEST_F(CommandesTest, aboutBoxHasNineLinesSeparatedByCarriageReturns)
 {
-    form->MenuItemAProposClick(in->MenuItemAPropos);
+    in->MenuItemAPropos->trigger();
     ASSERT_EQ(Script().boites.size(), 1u);
     const BoiteVue &b = Script().boites[0];
     EXPECT_EQ(b.titre, QStringLiteral("À propos de GRV..."));
-    EXPECT_EQ(b.icone, TIcone::Information);
-    EXPECT_EQ(b.boutons, TBoutons::Ok);
+    EXPECT_EQ(b.icone, QMessageBox::Information);
+    EXPECT_EQ(b.boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_FALSE(b.texte.contains(QLatin1Char('\n')));
     const QStringList lignes = b.texte.split(QLatin1Char('\r'));
     ASSERT_EQ(lignes.size(), 9);

@@ -1,68 +1,62 @@
-// The colour dialog: its component tree, the colours it applies and the settings file.
+// The colour dialog: its component tree, the colours it hands back and the settings file.
+#include "droits.h"
 #include "fenetre.h"
 #include "fichiers.h"
-#include "platform/application.h"
+#include "forms/gorvane.h"
 
 #include <QColorDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWindow>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 
 namespace {
 
-constexpr TColor Lime = 0x00FF00;
-constexpr TColor Pourpre = 0x800080;
-constexpr TColor Orange = 0x0080FF;
+constexpr TValeurCouleur Lime = 0x00FF00;
+constexpr TValeurCouleur Pourpre = 0x800080;
+constexpr TValeurCouleur Orange = 0x0080FF;
 
 class CouleursTest : public FenetreTest {
 protected:
-    void SetUp() override
-    {
-        FenetreTest::SetUp();
-        ASSERT_TRUE(dossier.isValid());
-        cheminAvant = TAccesTest::CheminParametres(Application());
-        TAccesTest::CheminParametres(Application()) = chemin();
-    }
-    void TearDown() override
-    {
-        c.reset();
-        couleurs.reset();
-        TAccesTest::CheminParametres(Application()) = cheminAvant;
-        TableCouleurs = {clBlue, clYellow, clRed};
-        FenetreTest::TearDown();
-    }
-
-    QString chemin() const { return dossier.filePath(QStringLiteral("GRV.ini")); }
+    QString chemin() const { return fichierIni->Chemin(); }
     QByteArray lire() const { return ::lire(chemin()); }
     void ecrire(const QByteArray &contenu) const { ASSERT_TRUE(::ecrire(chemin(), contenu)); }
-    void creer()
-    {
-        c.reset();
-        couleurs = CreerForm<TFormCouleurs>();
-        c.emplace(*couleurs);
-    }
 
-    // The applied colours, background first, then TableCouleurs.
-    static std::array<TColor, 4> appliquees()
+    // The colours in use, background first, then Table.
+    std::array<TValeurCouleur, 4> appliquees() const
     {
-        return {FormMain->Color(), TableCouleurs[0], TableCouleurs[1], TableCouleurs[2]};
+        const TCouleurs &c = form->Couleurs();
+        return {c.Fond, c.Table[0], c.Table[1], c.Table[2]};
     }
-    // The swatches, in the same order.
-    std::array<TColor, 4> echantillons() const
+    // A dialog's swatches, in the same order.
+    static std::array<TValeurCouleur, 4> echantillons(const QDialog &dialogue)
     {
-        return {c->ShapeFond->Brush(), c->Shape0->Brush(), c->Shape1->Brush(), c->Shape2->Brush()};
+        return {shape(dialogue, "ShapeFond")->couleur(), shape(dialogue, "Shape0")->couleur(),
+                shape(dialogue, "Shape1")->couleur(), shape(dialogue, "Shape2")->couleur()};
     }
-
-    QTemporaryDir dossier;
-    QString cheminAvant;
-    TFormPtr<TFormCouleurs> couleurs;
-    std::optional<TAccesTest::Couleurs> c;  // the dialog's components
+    static TEchantillon *shape(const QDialog &dialogue, const char *nom)
+    {
+        return dialogue.findChild<TEchantillon *>(QString::fromLatin1(nom));
+    }
+    static QPushButton *bouton(const QDialog &dialogue, const char *nom)
+    {
+        return dialogue.findChild<QPushButton *>(QString::fromLatin1(nom));
+    }
+    // The Couleurs command, with the user's part played by geste while the dialog is up.
+    int couleurs(const std::function<void(QDialog &)> &geste)
+    {
+        int resultat = -1;
+        Script().formulaire = [&](QDialog &dialogue) {
+            geste(dialogue);
+            resultat = dialogue.result();
+            return resultat;
+        };
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        return resultat;
+    }
 };
 
 const QByteArray FichierParDefaut = "[Couleurs]\nFond=0\nPlateau=16711680\nJoueur1=65535\nJoueur2=255\n";
@@ -73,104 +67,96 @@ struct Controle {
     const char *nom;
     const char *caption;  // empty for a shape
     QRect place;
-    int tag;
 };
 
 TEST_F(CouleursTest, componentTreeMatchesTheDesign)
 {
-    creer();
+    TFormCouleurs dialogue(TCouleurs{}, Script(), form.get());
     // clang-format off
     const Controle controles[] = {
-        {"LabelFond", "Fond :", {24, 16, 31, 13}, 0},
-        {"ShapeFond", "", {88, 8, 32, 32}, 0},
-        {"ButtonFond", "Changer", {136, 16, 57, 17}, 0},
-        {"Label0", "Plateau :", {24, 56, 43, 13}, 0},
-        {"Shape0", "", {88, 48, 32, 32}, 0},
-        {"Button0", "Changer", {136, 56, 57, 17}, 0},
-        {"Label1", "Joueur 1 :", {24, 96, 49, 13}, 0},
-        {"Shape1", "", {88, 88, 32, 32}, 0},
-        {"Button1", "Changer", {136, 96, 57, 17}, 1},
-        {"Label2", "Joueur 2 :", {24, 136, 49, 13}, 0},
-        {"Shape2", "", {88, 128, 32, 32}, 0},
-        {"Button2", "Changer", {136, 136, 57, 17}, 2},
-        {"ButtonReinitialiser", "&Réinitialiser avec couleurs par défaut", {16, 180, 185, 21}, 0},
-        {"ButtonOk", "Valider", {16, 214, 49, 21}, 0},
-        {"ButtonAppliquer", "Appliquer", {80, 214, 57, 21}, 0},
-        {"ButtonAnnuler", "Annuler", {152, 214, 49, 21}, 0},
+        {"LabelFond", "Fond :", {24, 16, 31, 13}},
+        {"ShapeFond", "", {88, 8, 32, 32}},
+        {"ButtonFond", "Changer", {136, 16, 57, 17}},
+        {"Label0", "Plateau :", {24, 56, 43, 13}},
+        {"Shape0", "", {88, 48, 32, 32}},
+        {"Button0", "Changer", {136, 56, 57, 17}},
+        {"Label1", "Joueur 1 :", {24, 96, 49, 13}},
+        {"Shape1", "", {88, 88, 32, 32}},
+        {"Button1", "Changer", {136, 96, 57, 17}},
+        {"Label2", "Joueur 2 :", {24, 136, 49, 13}},
+        {"Shape2", "", {88, 128, 32, 32}},
+        {"Button2", "Changer", {136, 136, 57, 17}},
+        {"ButtonReinitialiser", "&Réinitialiser avec couleurs par défaut", {16, 180, 185, 21}},
+        {"ButtonOk", "Valider", {16, 214, 49, 21}},
+        {"ButtonAppliquer", "Appliquer", {80, 214, 57, 21}},
+        {"ButtonAnnuler", "Annuler", {152, 214, 49, 21}},
     };
     // clang-format on
-    couleurs->show();  // labels take their caption's size when shown
+    // Enter presses the button with the focus, else Valider, the default one.
+    for (const QPushButton *b : dialogue.findChildren<QPushButton *>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_EQ(b->isDefault(), b->objectName() == QLatin1String("ButtonOk"));
+        EXPECT_TRUE(b->autoDefault());
+    }
+    dialogue.show();
     for (const Controle &attendu : controles) {
         SCOPED_TRACE(attendu.nom);
-        const QString nom = QString::fromUtf8(attendu.nom);
-        const auto *widget = couleurs->findChild<QWidget *>(nom);
+        const auto *widget = dialogue.findChild<QWidget *>(QString::fromUtf8(attendu.nom));
         ASSERT_NE(widget, nullptr);
         QString texte;
-        if (const auto *label = dynamic_cast<const TLabel *>(widget)) {
-            texte = label->Caption();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            texte = label->text();
             // A label's width is its caption's, in whatever face we got.
             EXPECT_EQ(widget->pos(), attendu.place.topLeft());
             EXPECT_EQ(widget->height(), attendu.place.height());
-        } else if (const auto *bouton = dynamic_cast<const TButton *>(widget)) {
-            texte = bouton->Caption();
+        } else if (const auto *b = qobject_cast<const QPushButton *>(widget)) {
+            texte = b->text();
             EXPECT_EQ(widget->geometry(), attendu.place);
-            EXPECT_EQ(bouton->Tag, attendu.tag);
-            EXPECT_EQ(bouton->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+            EXPECT_EQ(b->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         } else {
-            EXPECT_NE(dynamic_cast<const TShape *>(widget), nullptr);
+            EXPECT_NE(qobject_cast<const TEchantillon *>(widget), nullptr);
             EXPECT_EQ(widget->geometry(), attendu.place);
         }
         EXPECT_EQ(texte, QString::fromUtf8(attendu.caption));
         // The sizes were drawn for another face: no caption may be cut off in ours.
         EXPECT_LE(widget->fontMetrics().horizontalAdvance(QString(texte).remove(QLatin1Char('&'))), widget->width());
     }
-    EXPECT_EQ(c->ShapeFond->Shape(), TShapeType::stRectangle);
-    EXPECT_EQ(c->Shape0->Shape(), TShapeType::stRectangle);
-    EXPECT_EQ(c->Shape1->Shape(), TShapeType::stCircle);
-    EXPECT_EQ(c->Shape2->Shape(), TShapeType::stCircle);
+    EXPECT_EQ(shape(dialogue, "ShapeFond")->forme(), TEchantillon::Forme::Rectangle);
+    EXPECT_EQ(shape(dialogue, "Shape0")->forme(), TEchantillon::Forme::Rectangle);
+    EXPECT_EQ(shape(dialogue, "Shape1")->forme(), TEchantillon::Forme::Cercle);
+    EXPECT_EQ(shape(dialogue, "Shape2")->forme(), TEchantillon::Forme::Cercle);
 
     // Tab order, from the first button round to it again; labels and shapes take no focus.
     QStringList ordre;
-    QWidget *w = c->ButtonFond;
+    QWidget *premier = bouton(dialogue, "ButtonFond");
+    QWidget *w = premier;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             ordre << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != c->ButtonFond);
+    } while (w != premier);
     EXPECT_EQ(ordre,
               (QStringList{"ButtonFond", "Button0", "Button1", "Button2", "ButtonReinitialiser", "ButtonOk",
                            "ButtonAppliquer", "ButtonAnnuler"}));
-
-    for (const TButton *b : couleurs->findChildren<TButton *>()) {
-        SCOPED_TRACE(b->objectName().toStdString());
-        const bool ok = b == c->ButtonOk;
-        const bool annuler = b == c->ButtonAnnuler;
-        EXPECT_EQ(b->Default(), ok);
-        EXPECT_EQ(b->Cancel(), annuler);
-        EXPECT_EQ(b->ModalResult, ok ? mrOk : annuler ? mrCancel : mrNone);
-        EXPECT_EQ(static_cast<bool>(b->OnClick), !annuler);
-    }
-
-    EXPECT_EQ(couleurs->Caption(), QStringLiteral("Personnalisation des couleurs"));
-    EXPECT_EQ(couleurs->parentWidget(), nullptr) << "whoever creates the dialog owns it, not the main window";
-    EXPECT_EQ(couleurs->minimumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
-    EXPECT_EQ(couleurs->maximumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
+    EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Personnalisation des couleurs"));
+    EXPECT_EQ(dialogue.minimumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
+    EXPECT_EQ(dialogue.maximumSize(), QSize(LargeurClientCouleurs, HauteurClientCouleurs));
     const Qt::WindowFlags boutons = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
         Qt::WindowContextHelpButtonHint;
-    EXPECT_TRUE(couleurs->windowFlags() & Qt::CustomizeWindowHint);
-    EXPECT_FALSE(couleurs->windowFlags() & boutons);
-    EXPECT_EQ(couleurs->font().pixelSize(), 11);
-    EXPECT_EQ(couleurs->fontMetrics().height(), 13);
+    EXPECT_TRUE(dialogue.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(dialogue.windowFlags() & boutons);
+    EXPECT_EQ(dialogue.font().pixelSize(), 11);
+    EXPECT_EQ(dialogue.fontMetrics().height(), 13);
 }
 
 TEST_F(CouleursTest, customColourSlotsHoldTheTableAtEveryStart)
 {
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, Qt::gray);  // what the last run may have left
-    creer();
+    DefinirCouleursPersonnalisees();
     // Qt numbers its slots down the columns of two rows: A, I, B, J, ..., then the empty ones.
     // clang-format off
-    const QColor attendues[] = {VersQColor(clYellow), VersQColor(clRed),  VersQColor(clBlue),    VersQColor(Lime),
+    const QColor attendues[] = {VersQColor(Jaune), VersQColor(Rouge),  VersQColor(Bleu),    VersQColor(Lime),
                                 QColor(0, 255, 255),  VersQColor(Orange), QColor(255, 0, 255),   VersQColor(Pourpre)};
     // clang-format on
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
@@ -181,12 +167,12 @@ TEST_F(CouleursTest, customColourSlotsHoldTheTableAtEveryStart)
 
 TEST_F(CouleursTest, swatchesPaintTheirColourInsideABlackOutline)
 {
-    creer();
-    c->Shape0->SetBrush(Lime);
-    c->Shape1->SetBrush(Orange);
-    const QImage rectangle = c->Shape0->grab().toImage();
-    const QImage cercle = c->Shape1->grab().toImage();
-    const QRgb noir = rgb(clBlack);
+    TFormCouleurs dialogue(TCouleurs{}, Script(), form.get());
+    shape(dialogue, "Shape0")->setCouleur(Lime);
+    shape(dialogue, "Shape1")->setCouleur(Orange);
+    const QImage rectangle = shape(dialogue, "Shape0")->grab().toImage();
+    const QImage cercle = shape(dialogue, "Shape1")->grab().toImage();
+    const QRgb noir = rgb(Noir);
     for (QPoint p : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31), QPoint(16, 0)})
         EXPECT_EQ(rectangle.pixel(p), noir) << p.x() << "," << p.y();
     for (QPoint p : {QPoint(1, 1), QPoint(30, 30), QPoint(16, 16)})
@@ -204,19 +190,27 @@ TEST_F(CouleursTest, swatchesPaintTheirColourInsideABlackOutline)
 
 TEST_F(CouleursTest, firstStartAppliesAndWritesTheDefaults)
 {
-    FormMain->SetColor(Pourpre);
-    TableCouleurs = {Lime, Lime, Lime};
-    creer();
-    EXPECT_EQ(appliquees(), (std::array<TColor, 4>{clBlack, clBlue, clYellow, clRed}));
-    EXPECT_EQ(echantillons(), appliquees());
+    TCouleurs autres;
+    autres.Fond = Pourpre;
+    autres.Table = {Lime, Lime, Lime};
+    form->AppliquerCouleurs(autres);
+    ASSERT_TRUE(QFile::remove(chemin()));
+    DemarrerCouleurs(*form, *fichierIni);
+    EXPECT_EQ(appliquees(), (std::array<TValeurCouleur, 4>{Noir, Bleu, Jaune, Rouge}));
     EXPECT_EQ(lire(), FichierParDefaut);
     EXPECT_TRUE(Script().boites.empty());
+    int vu = 0;
+    couleurs([&](QDialog &dialogue) {
+        EXPECT_EQ(echantillons(dialogue), appliquees());
+        ++vu;
+    });
+    EXPECT_EQ(vu, 1);
 }
 
 struct CasFichier {
     const char *nom;
     QByteArray contenu;
-    std::array<TColor, 4> appliquees;
+    std::array<TValeurCouleur, 4> appliquees;
     QByteArray ecrit;
 };
 
@@ -227,22 +221,22 @@ class FichierLu : public CouleursTest, public ::testing::WithParamInterface<CasF
 TEST_P(FichierLu, valuesAreReadAppliedAndWrittenBackAsSignedDecimals)
 {
     ecrire(GetParam().contenu);
-    creer();
+    DemarrerCouleurs(*form, *fichierIni);
     EXPECT_EQ(appliquees(), GetParam().appliquees);
     EXPECT_EQ(lire(), GetParam().ecrit);
 }
 
 // clang-format off
 const CasFichier casFichier[] = {
-    {"hexadecimalAfter0x", "[Couleurs]\nPlateau=0x00FF00\n", {clBlack, Lime, clYellow, clRed},
+    {"hexadecimalAfter0x", "[Couleurs]\nPlateau=0x00FF00\n", {Noir, Lime, Jaune, Rouge},
      "[Couleurs]\nPlateau=65280\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
-    {"hexadecimalAfterDollar", "[Couleurs]\nPlateau=$00FF00\n", {clBlack, Lime, clYellow, clRed},
+    {"hexadecimalAfterDollar", "[Couleurs]\nPlateau=$00FF00\n", {Noir, Lime, Jaune, Rouge},
      "[Couleurs]\nPlateau=65280\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
-    {"aWordGivesTheDefault", "[Couleurs]\nPlateau=vert\n", {clBlack, clBlue, clYellow, clRed},
+    {"aWordGivesTheDefault", "[Couleurs]\nPlateau=vert\n", {Noir, Bleu, Jaune, Rouge},
      "[Couleurs]\nPlateau=16711680\nFond=0\nJoueur1=65535\nJoueur2=255\n"},
     {"allFourKeptAndTheRestOfTheFileToo",
      "; mes couleurs\n[Couleurs]\nFond=128\nPlateau=0\nJoueur1=32768\nJoueur2=$FFFFFFFF\n[Autre]\nCle=1\n",
-     {128, clBlack, 32768, -1},
+     {128, Noir, 32768, -1},
      "; mes couleurs\n[Couleurs]\nFond=128\nPlateau=0\nJoueur1=32768\nJoueur2=-1\n[Autre]\nCle=1\n"},
 };
 // clang-format on
@@ -255,26 +249,30 @@ INSTANTIATE_TEST_SUITE_P(Couleurs, FichierLu, ::testing::ValuesIn(casFichier),
 
 TEST_F(CouleursTest, changerStartsFromTheAppliedColourAndACancelChangesNothing)
 {
-    creer();
-    struct Cas {
-        TButton *bouton;
-        TShape *echantillon;
-        TColor appliquee;
-    };
-    // clang-format off
-    for (const Cas &k : {Cas{c->ButtonFond, c->ShapeFond, clBlack}, Cas{c->Button0, c->Shape0, clBlue},
-                         Cas{c->Button1, c->Shape1, clYellow}, Cas{c->Button2, c->Shape2, clRed}}) {
-        // clang-format on
-        SCOPED_TRACE(k.bouton->objectName().toStdString());
-        Script().couleursDeDepart.clear();
-        Script().couleurs = {Lime, std::nullopt};
-        k.bouton->click();
-        EXPECT_EQ(k.echantillon->Brush(), Lime);
-        k.bouton->click();  // cancelled
-        EXPECT_EQ(Script().couleursDeDepart, (std::vector<TColor>{k.appliquee, k.appliquee}));
-        EXPECT_EQ(k.echantillon->Brush(), Lime);
-    }
-    EXPECT_EQ(appliquees(), (std::array<TColor, 4>{clBlack, clBlue, clYellow, clRed}));
+    DemarrerCouleurs(*form, *fichierIni);
+    couleurs([&](QDialog &dialogue) {
+        struct Cas {
+            const char *bouton;
+            const char *echantillon;
+            TValeurCouleur appliquee;
+        };
+        // clang-format off
+        for (const Cas &k : {Cas{"ButtonFond", "ShapeFond", Noir}, Cas{"Button0", "Shape0", Bleu},
+                             Cas{"Button1", "Shape1", Jaune}, Cas{"Button2", "Shape2", Rouge}}) {
+            // clang-format on
+            SCOPED_TRACE(k.bouton);
+            Script().couleursDeDepart.clear();
+            Script().couleurs = {VersQColor(Lime), std::nullopt};
+            bouton(dialogue, k.bouton)->click();
+            EXPECT_EQ(shape(dialogue, k.echantillon)->couleur(), Lime);
+            bouton(dialogue, k.bouton)->click();  // cancelled
+            EXPECT_EQ(Script().couleursDeDepart,
+                      (std::vector<QColor>{VersQColor(k.appliquee), VersQColor(k.appliquee)}));
+            EXPECT_EQ(shape(dialogue, k.echantillon)->couleur(), Lime);
+        }
+        bouton(dialogue, "ButtonAnnuler")->click();
+    });
+    EXPECT_EQ(appliquees(), (std::array<TValeurCouleur, 4>{Noir, Bleu, Jaune, Rouge}));
     EXPECT_EQ(lire(), FichierParDefaut);
 }
 
@@ -282,103 +280,136 @@ TEST_F(CouleursTest, reinitialiserThenAnnulerChangesNothing)
 {
     const QByteArray fichier = "[Couleurs]\nFond=128\nPlateau=32768\nJoueur1=8388736\nJoueur2=33023\n";
     ecrire(fichier);
-    creer();
-    const std::array<TColor, 4> avant = {128, 32768, Pourpre, Orange};
+    DemarrerCouleurs(*form, *fichierIni);
+    const std::array<TValeurCouleur, 4> avant = {128, 32768, Pourpre, Orange};
     ASSERT_EQ(appliquees(), avant);
 
-    Script().formulaire = [this](TDialogForm &form) {
-        c->ButtonReinitialiser->click();
-        EXPECT_EQ(echantillons(), (std::array<TColor, 4>{clBlack, clBlue, clYellow, clRed}));
-        c->ButtonAnnuler->click();
-        return form.ModalResult();
-    };
-    EXPECT_EQ(couleurs->ShowModal(), mrCancel);
+    EXPECT_EQ(couleurs([](QDialog &dialogue) {
+                  bouton(dialogue, "ButtonReinitialiser")->click();
+                  EXPECT_EQ(echantillons(dialogue), (std::array<TValeurCouleur, 4>{Noir, Bleu, Jaune, Rouge}));
+                  bouton(dialogue, "ButtonAnnuler")->click();
+              }),
+              QDialog::Rejected);
     EXPECT_EQ(appliquees(), avant);
     EXPECT_EQ(lire(), fichier);
 
-    std::array<TColor, 4> vus{};
-    Script().formulaire = [&](TDialogForm &) {
-        vus = echantillons();
-        return mrCancel;
-    };
-    couleurs->ShowModal();
-    EXPECT_EQ(vus, avant);
+    std::array<TValeurCouleur, 4> vus{};
+    couleurs([&](QDialog &dialogue) { vus = echantillons(dialogue); });
+    EXPECT_EQ(vus, avant) << "the swatches show the colours in use at every opening";
 }
 
 TEST_F(CouleursTest, appliquerRepaintsAndWritesWithTheDialogStillOpen)
 {
-    creer();
-    Partie = std::make_unique<TGorvane>();
-    FormMain->DessinerPlateau();
+    DemarrerCouleurs(*form, *fichierIni);
+    in->MenuItemPartieNouvelle->trigger();
     const QPoint fond(5, 5);
-    const QPoint grille(in->OrigineX, in->OrigineY);
-    ASSERT_EQ(pixel(fond.x(), fond.y()), rgb(clBlack));
-    ASSERT_EQ(pixel(grille.x(), grille.y()), rgb(clBlue));
-
-    couleurs->show();
-    Script().couleurs = {Pourpre, Lime};
-    c->ButtonFond->click();
-    c->Button0->click();
-    c->ButtonAppliquer->click();
-    EXPECT_TRUE(couleurs->isVisible());
-    EXPECT_EQ(couleurs->ModalResult(), mrNone);
-    EXPECT_EQ(appliquees(), (std::array<TColor, 4>{Pourpre, Lime, clYellow, clRed}));
-    EXPECT_EQ(pixel(fond.x(), fond.y()), rgb(Pourpre));
-    EXPECT_EQ(pixel(grille.x(), grille.y()), rgb(Lime));
+    const QPoint grille(in->Plateau->OrigineX(), in->Plateau->OrigineY());
+    ASSERT_EQ(pixel(fond.x(), fond.y()), rgb(Noir));
+    ASSERT_EQ(pixel(grille.x(), grille.y()), rgb(Bleu));
     const QByteArray applique = "[Couleurs]\nFond=8388736\nPlateau=65280\nJoueur1=65535\nJoueur2=255\n";
-    EXPECT_EQ(lire(), applique);
 
-    c->ButtonAnnuler->click();
-    EXPECT_FALSE(couleurs->isVisible());
-    EXPECT_EQ(couleurs->ModalResult(), mrCancel);
-    EXPECT_EQ(appliquees(), (std::array<TColor, 4>{Pourpre, Lime, clYellow, clRed}));
+    const int resultat = couleurs([&](QDialog &dialogue) {
+        dialogue.show();
+        Script().couleurs = {VersQColor(Pourpre), VersQColor(Lime)};
+        bouton(dialogue, "ButtonFond")->click();
+        bouton(dialogue, "Button0")->click();
+        bouton(dialogue, "ButtonAppliquer")->click();
+        EXPECT_TRUE(dialogue.isVisible());
+        EXPECT_EQ(appliquees(), (std::array<TValeurCouleur, 4>{Pourpre, Lime, Jaune, Rouge}));
+        EXPECT_EQ(pixel(fond.x(), fond.y()), rgb(Pourpre));
+        EXPECT_EQ(pixel(grille.x(), grille.y()), rgb(Lime));
+        EXPECT_EQ(lire(), applique);
+        bouton(dialogue, "ButtonAnnuler")->click();
+        EXPECT_FALSE(dialogue.isVisible());
+    });
+    EXPECT_EQ(resultat, QDialog::Rejected);
+    EXPECT_EQ(appliquees(), (std::array<TValeurCouleur, 4>{Pourpre, Lime, Jaune, Rouge})) << "applied stays applied";
     EXPECT_EQ(lire(), applique);
 }
 
-// Valider and Enter apply and close with OK; Annuler and Escape close with Cancel. Keys go
-// to the button that has the focus, the first "Changer", as a user's would.
+// Keys as the window system hands them over (XKB key codes), to the button with the focus:
+// Valider, Annuler and Escape close; Enter presses the focused button, else Valider.
 struct CasFermeture {
     const char *nom;
-    std::function<void(TFormCouleurs &)> geste;
-    int resultat;
+    int tabulations;  // from "Changer" of the background; -1: no button has the focus
+    quint32 code;
+    Qt::Key cle;
+    int resultat;  // -1: the dialog stays open
+    bool choix;    // the colour chooser opened
 };
 
 void PrintTo(const CasFermeture &cas, std::ostream *os) { *os << cas.nom; }
 
 class Fermeture : public CouleursTest, public ::testing::WithParamInterface<CasFermeture> {};
 
-TEST_P(Fermeture, closesWithItsModalResult)
+void toucheSysteme(QWindow *fenetre, quint32 code, Qt::Key cle, const QString &texte = {})
 {
-    creer();
-    Script().formulaire = [this](TDialogForm &form) {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        EXPECT_EQ(form.focusWidget(), c->ButtonFond);
-        c->Shape0->SetBrush(Lime);
-        GetParam().geste(*couleurs);
-        EXPECT_FALSE(form.isVisible());
-        return form.ModalResult();
-    };
-    EXPECT_EQ(couleurs->ShowModal(), GetParam().resultat);
-    EXPECT_TRUE(Script().couleursDeDepart.empty()) << "a \"Changer\" ran";
-    EXPECT_EQ(TableCouleurs[0], GetParam().resultat == mrOk ? Lime : clBlue);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleExtendedKeyEvent(fenetre, type, cle, Qt::NoModifier, code, 0, 0, texte);
 }
 
-void touche(TFormCouleurs &form, Qt::Key t) { QTest::keyClick(form.focusWidget(), t); }
+TEST_P(Fermeture, keysCloseOrPressAsTheFocusSays)
+{
+    const CasFermeture &k = GetParam();
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+    bool ouvert = false;
+    const int resultat = couleurs([&](QDialog &dialogue) {
+        dialogue.show();
+        dialogue.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+        EXPECT_EQ(dialogue.focusWidget(), bouton(dialogue, "ButtonFond"));
+        shape(dialogue, "Shape0")->setCouleur(Lime);
+        if (k.tabulations < 0)
+            dialogue.focusWidget()->clearFocus();
+        for (int i = 0; i < k.tabulations; ++i)
+            toucheSysteme(dialogue.windowHandle(), 23, Qt::Key_Tab, QStringLiteral("\t"));
+        toucheSysteme(dialogue.windowHandle(), k.code, k.cle,
+                      k.cle == Qt::Key_Escape ? QString() : QStringLiteral("\r"));
+        ouvert = dialogue.isVisible();
+        dialogue.hide();
+    });
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+    EXPECT_EQ(ouvert, k.resultat < 0);
+    if (k.resultat >= 0) {
+        EXPECT_EQ(resultat, k.resultat);
+    }
+    EXPECT_EQ(Script().couleursDeDepart.empty(), !k.choix) << "a \"Changer\" ran";
+    EXPECT_EQ(form->Couleurs().Table[0], resultat == QDialog::Accepted && !ouvert ? Lime : Bleu);
+    EXPECT_EQ(fichierIni->LireEntier(QStringLiteral("Couleurs"), QStringLiteral("Plateau"), 0),
+              resultat == QDialog::Accepted && !ouvert ? Lime : 0)
+        << "stored only by Valider";
+}
 
 // clang-format off
 const CasFermeture casFermeture[] = {
-    {"valider", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonOk->click(); }, mrOk},
-    {"enter", [](TFormCouleurs &f) { touche(f, Qt::Key_Return); }, mrOk},
-    {"keypadEnter", [](TFormCouleurs &f) { touche(f, Qt::Key_Enter); }, mrOk},
-    {"annuler", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonAnnuler->click(); }, mrCancel},
-    {"escape", [](TFormCouleurs &f) { touche(f, Qt::Key_Escape); }, mrCancel},
+    {"enterOnValider",          5, 36,  Qt::Key_Return, QDialog::Accepted, false},
+    {"keypadEnterOnValider",    5, 104, Qt::Key_Enter,  QDialog::Accepted, false},
+    {"enterWithNoButtonFocused", -1, 36, Qt::Key_Return, QDialog::Accepted, false},
+    {"enterOnAnnuler",          7, 36,  Qt::Key_Return, QDialog::Rejected, false},
+    {"enterOnChanger",          1, 36,  Qt::Key_Return, -1,                true},
+    {"escape",                  0, 9,   Qt::Key_Escape, QDialog::Rejected, false},
 };
 // clang-format on
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Couleurs, Fermeture, ::testing::ValuesIn(casFermeture),
                          [](const auto &info) { return std::string(info.param.nom); });
 // clang-format on
+
+TEST_F(CouleursTest, validerAndAnnulerByTheirButtons)
+{
+    for (const char *nom : {"ButtonAnnuler", "ButtonOk"}) {
+        SCOPED_TRACE(nom);
+        const int resultat = couleurs([&](QDialog &dialogue) {
+            dialogue.show();
+            shape(dialogue, "Shape1")->setCouleur(Orange);
+            bouton(dialogue, nom)->click();
+            EXPECT_FALSE(dialogue.isVisible());
+        });
+        const bool valide = std::string(nom) == "ButtonOk";
+        EXPECT_EQ(resultat, valide ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(form->Couleurs().Table[1], valide ? Orange : Jaune);
+    }
+}
 
 // ---- A settings file that cannot be written --------------------------------------------------
 
@@ -390,7 +421,7 @@ protected:
         ecrire(fichier);
         // Mode bits bind only once root's rights are dropped: folder and file belong to the
         // ordinary user who makes each write.
-        ASSERT_TRUE(donnerAPersonne(dossier.path()) && donnerAPersonne(chemin()));
+        ASSERT_TRUE(donnerAPersonne(dossierTest.path()) && donnerAPersonne(chemin()));
         ASSERT_TRUE(changerMode(chemin(), 0444));
     }
     void TearDown() override
@@ -413,8 +444,8 @@ protected:
         const BoiteVue &b = Script().boites.back();
         EXPECT_EQ(b.texte, QStringLiteral("Impossible d'écrire dans ") + chemin());
         EXPECT_EQ(b.titre, TitreProgramme);
-        EXPECT_EQ(b.icone, TIcone::Erreur);
-        EXPECT_EQ(b.boutons, TBoutons::Ok);
+        EXPECT_EQ(b.icone, QMessageBox::Critical);
+        EXPECT_EQ(b.boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     const QByteArray fichier = "[Couleurs]\nPlateau=65280\n";
@@ -422,90 +453,48 @@ protected:
 
 TEST_F(CouleursLectureSeule, coloursStayAppliedAndEveryApplicationReportsTheFile)
 {
-    sansDroits([this] { creer(); });
+    sansDroits([this] { DemarrerCouleurs(*form, *fichierIni); });
     if (IsSkipped())
         return;
-    ASSERT_NE(couleurs, nullptr);
     attendreBoites(1);
-    EXPECT_EQ(appliquees(), (std::array<TColor, 4>{clBlack, Lime, clYellow, clRed}));
+    EXPECT_EQ(appliquees(), (std::array<TValeurCouleur, 4>{Noir, Lime, Jaune, Rouge}));
 
-    Partie = std::make_unique<TGorvane>();
-    couleurs->show();
-    Script().couleurs = {Pourpre};
-    c->ButtonFond->click();
-    sansDroits([this] { c->ButtonAppliquer->click(); });
-    attendreBoites(2);
-    EXPECT_TRUE(couleurs->isVisible());
-    EXPECT_EQ(FormMain->Color(), Pourpre);
-    EXPECT_EQ(pixel(5, 5), rgb(Pourpre)) << "repainted although the file was not written";
-
-    Script().couleurs = {Orange};
-    c->Button2->click();
-    sansDroits([this] { c->ButtonOk->click(); });
+    in->MenuItemPartieNouvelle->trigger();
+    int resultat = -1;
+    // Real clicks and keys: a failure goes to the application's failure handler.
+    sansDroits([&] {
+        resultat = couleurs([&](QDialog &dialogue) {
+            dialogue.show();
+            Script().couleurs = {VersQColor(Pourpre)};
+            bouton(dialogue, "ButtonFond")->click();
+            QTest::mouseClick(bouton(dialogue, "ButtonAppliquer"), Qt::LeftButton);
+            attendreBoites(2);
+            EXPECT_TRUE(dialogue.isVisible());
+            EXPECT_EQ(form->Couleurs().Fond, Pourpre);
+            EXPECT_EQ(pixel(5, 5), rgb(Pourpre)) << "repainted although the file was not written";
+            Script().couleurs = {VersQColor(Orange)};
+            bouton(dialogue, "Button2")->click();
+            QTest::mouseClick(bouton(dialogue, "ButtonOk"), Qt::LeftButton);
+            EXPECT_FALSE(dialogue.isVisible());
+        });
+    });
     attendreBoites(3);
-    EXPECT_FALSE(couleurs->isVisible());
-    EXPECT_EQ(couleurs->ModalResult(), mrOk);
-    EXPECT_EQ(TableCouleurs[2], Orange);
+    EXPECT_EQ(resultat, QDialog::Accepted);
+    EXPECT_EQ(form->Couleurs().Table[2], Orange);
     EXPECT_EQ(lire(), fichier);
 }
 
-// ---- The buttons of any dialog form -------------------------------------------------------
-
-TEST_F(CouleursTest, buttonSetsTheModalResultBeforeItsHandlerAndClosesEvenWhenItFails)
+TEST_F(CouleursTest, theDialogIsCentredOverTheMainWindowAndKeptAboveIt)
 {
-    TDialogForm form(nullptr);
-    auto *bouton = new TButton(&form, QStringLiteral("Button"), QStringLiteral("Valider"), QRect(0, 0, 50, 20));
-    bouton->ModalResult = mrOk;
-    int vuParLeHandler = -1;
-    bouton->OnClick = [&](QObject *) {
-        vuParLeHandler = form.ModalResult();
-        throw std::runtime_error("Impossible d'écrire dans x");
-    };
-    form.show();
-    bouton->click();
-    EXPECT_EQ(vuParLeHandler, mrOk);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.result(), mrOk);
-    ASSERT_EQ(Script().boites.size(), 1U);
-    EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'écrire dans x"));
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(CouleursTest, showingResetsTheSwatchesAndCentresTheDialogOverTheMainWindow)
-{
-    creer();
-    c->Shape0->SetBrush(Lime);
     QPoint centreDialogue;
     QWindow *auDessusDe = nullptr;
-    TColor echantillon = 0;
-    Script().formulaire = [&](TDialogForm &f) {
-        centreDialogue = f.frameGeometry().center();
-        auDessusDe = f.windowHandle() ? f.windowHandle()->transientParent() : nullptr;
-        echantillon = c->Shape0->Brush();
-        return mrCancel;
-    };
-    EXPECT_EQ(couleurs->ShowModal(), mrCancel);
-    EXPECT_EQ(echantillon, clBlue) << "OnShow ran before the dialog was used";
-    EXPECT_EQ(centreDialogue, form->frameGeometry().center());
+    couleurs([&](QDialog &dialogue) {
+        dialogue.show();
+        centreDialogue = dialogue.frameGeometry().center();
+        auDessusDe = dialogue.windowHandle() ? dialogue.windowHandle()->transientParent() : nullptr;
+    });
+    EXPECT_LE((centreDialogue - form->frameGeometry().center()).manhattanLength(), 2);
     EXPECT_EQ(auDessusDe, form->windowHandle());
-}
-
-TEST_F(CouleursTest, lookUpByNameFindsOnlyOurOwnComponents)
-{
-    // A plain Qt object of the same name and base class is none of ours.
-    creer();
-    auto *etranger = new QPushButton(QStringLiteral("?"), couleurs.get());
-    etranger->setObjectName(QStringLiteral("ButtonEtranger"));
-    EXPECT_EQ(couleurs->FindComponent<TButton>(QStringLiteral("ButtonEtranger")), nullptr);
-    EXPECT_EQ(couleurs->FindComponent<QPushButton>(QStringLiteral("ButtonEtranger")), etranger);
-    EXPECT_EQ(couleurs->FindComponent<TButton>(QStringLiteral("ButtonOk")), c->ButtonOk);
-    auto *action = new QAction(form.get());
-    action->setObjectName(QStringLiteral("MenuItemEtranger"));
-    EXPECT_EQ(form->FindComponent<TMenuItem>(QStringLiteral("MenuItemEtranger")), nullptr);
-    EXPECT_EQ(form->FindComponent<TMenuItem>(QStringLiteral("MenuItemColonne3")), in->MenuItemColonne3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -26,30 +27,32 @@ protected:
         FenetreTest::TearDown();
     }
 
-    // A game at board coup holding the picture, as a new game or an opened one leaves it.
+    // A game at board coup holding the picture: a new game, or a saved one opened.
     void nouvellePartie(int coup = 0, const std::vector<std::string> &plateau = {})
     {
-        Partie = std::make_unique<TGorvane>();
-        Partie->Coup = Partie->CoupMax = static_cast<uint8_t>(coup);
-        if (!plateau.empty())
-            Partie->Plateaux[coup] = plateauDepuis(plateau);
-        in->ActualiserColonnes();
-        form->DessinerPlateau();
+        if (coup == 0 && plateau.empty()) {
+            in->MenuItemPartieNouvelle->trigger();
+            return;
+        }
+        TGorvane g;
+        g.Coup = g.CoupMax = static_cast<uint8_t>(coup);
+        g.Plateaux[coup] = plateauDepuis(plateau);
+        ouvrir(g);
     }
 
     // Runs the fall's ticks until the token rests; gives their number.
     int tomber()
     {
         int ticks = 0;
-        while (in->TimerChute->Enabled() && ticks < 10) {
-            form->TimerChuteTimer(in->TimerChute);
+        while (in->TimerChute->isActive() && ticks < 10) {
+            tic(in->TimerChute);
             ++ticks;
         }
         return ticks;
     }
     void jouer(int colonne)
     {
-        form->MenuItemColonneClick(in->ItemColonne(colonne));
+        in->ItemColonne(colonne)->trigger();
         tomber();
     }
 
@@ -64,7 +67,7 @@ protected:
     void sourisSysteme(QEvent::Type type, QPoint client, int apresMs = 1)
     {
         horloge_ += static_cast<ulong>(apresMs);
-        const QPoint p = form->ClientArea().mapTo(form.get(), client);
+        const QPoint p = in->Plateau->mapTo(form.get(), client);
         const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QWindowSystemInterface::handleMouseEvent(form->windowHandle(), horloge_, p, form->mapToGlobal(p), boutons,
                                                  Qt::LeftButton, type);
@@ -74,11 +77,14 @@ protected:
     // The centre pixel of a cell's disc on screen.
     QRgb centre(int c, int r) const
     {
-        const int t = in->TailleCase;
-        return pixel(in->OrigineX + (c - 1) * t + t / 2, in->OrigineY + (6 - r) * t + t / 2);
+        const int t = in->Plateau->TailleCase();
+        return pixel(in->Plateau->OrigineX() + (c - 1) * t + t / 2, in->Plateau->OrigineY() + (6 - r) * t + t / 2);
     }
-    QPoint pointColonne(int c, int y) const { return {in->OrigineX + (c - 1) * in->TailleCase + 3, y}; }
-    int ligneMilieu() const { return in->OrigineY + 3 * in->TailleCase; }
+    QPoint pointColonne(int c, int y) const
+    {
+        return {in->Plateau->OrigineX() + (c - 1) * in->Plateau->TailleCase() + 3, y};
+    }
+    int ligneMilieu() const { return in->Plateau->OrigineY() + 3 * in->Plateau->TailleCase(); }
 
     std::vector<bool> itemsActifs() const
     {
@@ -95,101 +101,99 @@ protected:
 
 TEST_F(CoupTest, tokenFallsSixRowsIntoAnEmptyColumnOneTickAtATime)
 {
-    const QImage avant = form->ClientArea().Image().copy();
-    form->MenuItemColonneClick(in->MenuItemColonne3);
-    EXPECT_EQ(form->ClientArea().Image(), avant) << "nothing painted before the first tick";
-    EXPECT_TRUE(in->TimerChute->Enabled());
-    EXPECT_TRUE(in->ChuteEnCours());
-    EXPECT_EQ(Partie->Coup, 1);
+    const QImage avant = ecran();
+    ZonesPeintes zones(in->Plateau);
+    EXPECT_TRUE(zones.pendant([this] { in->MenuItemColonne3->trigger(); }).isEmpty())
+        << "nothing painted before the first tick";
+    EXPECT_EQ(ecran(), avant) << "the numbers keep the colour of the player moving";
+    EXPECT_TRUE(in->TimerChute->isActive());
+    EXPECT_EQ(partie()->Coup, 1);
     for (int tick = 1; tick <= 6; ++tick) {
         const int ligne = 7 - tick;
-        ASSERT_EQ(in->LigneChute, ligne);
-        form->TimerChuteTimer(in->TimerChute);
+        tic(in->TimerChute);
         for (int r = 1; r <= 6; ++r) {
-            EXPECT_EQ(Partie->Plateaux[1][3][r], r == ligne ? 1 : 0) << "tick " << tick << " row " << r;
-            EXPECT_EQ(centre(3, r), rgb(r == ligne ? clYellow : clBlack)) << "tick " << tick << " row " << r;
+            EXPECT_EQ(partie()->Plateaux[1][3][r], r == ligne ? 1 : 0) << "tick " << tick << " row " << r;
+            EXPECT_EQ(centre(3, r), rgb(r == ligne ? Jaune : Noir)) << "tick " << tick << " row " << r;
         }
     }
-    EXPECT_FALSE(in->TimerChute->Enabled());
-    EXPECT_FALSE(in->ChuteEnCours());
-    EXPECT_EQ(in->ColonneChute, 0);
-    EXPECT_EQ(Partie->NombrePions(0), 0) << "the move wrote only into its own board";
+    EXPECT_FALSE(in->TimerChute->isActive());
+    EXPECT_EQ(partie()->NombrePions(0), 0) << "the move wrote only into its own board";
+    in->MenuItemColonne3->trigger();
+    EXPECT_TRUE(in->TimerChute->isActive()) << "the move is over: the next one starts";
 }
 
 TEST_F(CoupTest, tokenRestsAtOnceOnTopOfFiveAndFillsTheColumn)
 {
     nouvellePartie(5, {".......", ".1.....", ".2.....", ".1.....", ".2.....", ".1....."});
-    form->MenuItemColonneClick(in->MenuItemColonne2);
+    in->MenuItemColonne2->trigger();
     EXPECT_EQ(tomber(), 1);
-    EXPECT_EQ(Partie->Plateaux[6][2][6], 2);
+    EXPECT_EQ(partie()->Plateaux[6][2][6], 2);
     EXPECT_FALSE(in->MenuItemColonne2->isEnabled());
     EXPECT_TRUE(in->MenuItemColonne1->isEnabled());
 }
 
-TEST_F(CoupTest, eachTickPaintsTheNewCellBeforeClearingTheOldOne)
+TEST_F(CoupTest, eachTickRepaintsTheCellEnteredAndTheCellLeft)
 {
-    form->MenuItemColonneClick(in->MenuItemColonne1);
-    form->TimerChuteTimer(in->TimerChute);
-    std::vector<QRect> zones;
-    TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
-    form->TimerChuteTimer(in->TimerChute);
-    TAccesTest::SurDessin(form->Canvas()) = nullptr;
-    const int t = in->TailleCase;
-    const QRect cellule5(in->OrigineX, in->OrigineY + t, t, t);
-    const QRect cellule6(in->OrigineX, in->OrigineY, t, t);
-    ASSERT_EQ(zones.size(), 4u) << "two cells, a square and a disc each";
-    EXPECT_TRUE(cellule5.contains(zones[0]) && cellule5.contains(zones[1]));
-    EXPECT_TRUE(cellule6.contains(zones[2]) && cellule6.contains(zones[3]));
+    in->MenuItemColonne1->trigger();
+    tic(in->TimerChute);
+    ZonesPeintes zones(in->Plateau);
+    const QRegion peinte = zones.pendant([this] { tic(in->TimerChute); });
+    const int t = in->Plateau->TailleCase();
+    const QRect cellule5(in->Plateau->OrigineX(), in->Plateau->OrigineY() + t, t, t);
+    const QRect cellule6(in->Plateau->OrigineX(), in->Plateau->OrigineY(), t, t);
+    EXPECT_EQ(peinte, QRegion(cellule5.adjusted(1, 1, -1, -1)) + cellule6.adjusted(1, 1, -1, -1))
+        << "two cells, their squares only";
+    EXPECT_EQ(partie()->Plateaux[1][1][5], 1);
+    EXPECT_EQ(partie()->Plateaux[1][1][6], 0);
 }
 
 TEST_F(CoupTest, firstMoveIsPlayerOnesThenTheNumbersShowPlayerTwo)
 {
     auto couleurNumero = [this] {
         // The stem of the digit 1 over column 1.
-        const int w = form->Canvas().TextWidth(QStringLiteral("1"));
-        for (int x = in->OrigineX; x < in->OrigineX + w + in->TailleCase; ++x)
-            for (int y = in->OrigineY - 13; y < in->OrigineY; ++y)
-                if (pixel(x, y) == rgb(clYellow) || pixel(x, y) == rgb(clRed))
-                    return pixel(x, y);
-        return rgb(clBlack);
+        const QImage image = ecran();
+        for (int x = in->Plateau->OrigineX(); x < in->Plateau->OrigineX() + in->Plateau->TailleCase(); ++x)
+            for (int y = in->Plateau->OrigineY() - 13; y < in->Plateau->OrigineY(); ++y)
+                if (image.pixel(x, y) == rgb(Jaune) || image.pixel(x, y) == rgb(Rouge))
+                    return image.pixel(x, y);
+        return rgb(Noir);
     };
-    EXPECT_EQ(couleurNumero(), rgb(clYellow));
+    EXPECT_EQ(couleurNumero(), rgb(Jaune));
     jouer(4);
-    EXPECT_EQ(Partie->Plateaux[1][4][1], 1);
-    EXPECT_EQ(centre(4, 1), rgb(clYellow));
-    EXPECT_EQ(couleurNumero(), rgb(clRed));
+    EXPECT_EQ(partie()->Plateaux[1][4][1], 1);
+    EXPECT_EQ(centre(4, 1), rgb(Jaune));
+    EXPECT_EQ(couleurNumero(), rgb(Rouge));
     jouer(4);
-    EXPECT_EQ(Partie->Plateaux[2][4][2], 2);
-    EXPECT_EQ(centre(4, 2), rgb(clRed));
-    EXPECT_EQ(couleurNumero(), rgb(clYellow));
+    EXPECT_EQ(partie()->Plateaux[2][4][2], 2);
+    EXPECT_EQ(centre(4, 2), rgb(Rouge));
+    EXPECT_EQ(couleurNumero(), rgb(Jaune));
 }
 
 TEST_F(CoupTest, choiceDuringAFallIsDroppedNotQueued)
 {
-    form->MenuItemColonneClick(in->MenuItemColonne1);
-    form->TimerChuteTimer(in->TimerChute);
+    in->MenuItemColonne1->trigger();
+    tic(in->TimerChute);
     QTest::keyClick(form.get(), Qt::Key_2);
-    form->MenuItemColonneClick(in->MenuItemColonne3);
-    EXPECT_EQ(in->ColonneChute, 1);
+    in->MenuItemColonne3->trigger();
     tomber();
-    EXPECT_EQ(Partie->Coup, 1);
-    EXPECT_FALSE(in->TimerChute->Enabled());
-    EXPECT_EQ(Partie->NombrePions(1), 1);
+    EXPECT_EQ(partie()->Coup, 1);
+    EXPECT_FALSE(in->TimerChute->isActive());
+    EXPECT_EQ(partie()->NombrePions(1), 1);
 }
 
 TEST_F(CoupTest, fortySecondTokenWithoutALineEndsTheGameSilently)
 {
     nouvellePartie(41, {"1.12121", "1212121", "2121212", "2121212", "1212121", "2212121"});
     in->MenuItemDefaire->setEnabled(true);
-    in->StatusBar->SetSimpleText(QStringLiteral("avant"));
+    in->StatusBar->showMessage(QStringLiteral("avant"));
     jouer(2);
-    EXPECT_EQ(Partie->Coup, 42);
-    EXPECT_EQ(Partie->Gagnant, 0);
+    EXPECT_EQ(partie()->Coup, 42);
+    EXPECT_EQ(partie()->Gagnant, 0);
     EXPECT_EQ(itemsActifs(), tous(false));
     EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
-    EXPECT_FALSE(in->TimerAlignement->Enabled());
-    EXPECT_FALSE(in->ChuteEnCours());
-    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("avant"));
+    EXPECT_FALSE(in->TimerAlignement->isActive());
+    EXPECT_FALSE(in->TimerChute->isActive());
+    EXPECT_EQ(in->StatusBar->currentMessage(), QStringLiteral("avant"));
     EXPECT_TRUE(Script().boites.empty());
 }
 
@@ -199,28 +203,29 @@ TEST_F(CoupTest, winAnnouncesItselfAndStopsPlay)
 {
     nouvellePartie(6, {".......", ".......", ".......", "1......", "12.....", "122.2.."});
     in->MenuItemDefaire->setEnabled(true);
-    QTest::mouseMove(&form->ClientArea(), pointColonne(1, ligneMilieu()));
-    ASSERT_EQ(in->ColonneSurvol, 1);
+    QTest::mouseMove(in->Plateau, pointColonne(1, ligneMilieu()));
+    ASSERT_EQ(curseur(), Qt::ArrowCursor) << "over column 1";
     jouer(1);
-    EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_EQ(in->StatusBar->SimpleText(), texteGagne);
-    EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_EQ(in->ColonneSurvol, 0);
+    EXPECT_EQ(partie()->Gagnant, 1);
+    EXPECT_EQ(in->StatusBar->currentMessage(), texteGagne);
+    EXPECT_EQ(curseur(), Qt::ForbiddenCursor);
     EXPECT_EQ(itemsActifs(), tous(false));
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
-    EXPECT_TRUE(in->TimerAlignement->Enabled());
-    EXPECT_TRUE(in->ChuteEnCours());
-    EXPECT_EQ(in->ColonneChute, 1);
-    EXPECT_EQ(in->LigneChute, 4);
+    EXPECT_TRUE(in->TimerAlignement->isActive());
+    // The line blinks through the winning token, at (1, 4).
+    tic(in->TimerAlignement);
+    EXPECT_EQ(centre(1, 4), rgb(Noir));
+    tic(in->TimerAlignement);
+    EXPECT_EQ(centre(1, 4), rgb(Jaune));
 
     // Nothing plays any more, and pointing at the board keeps the win text.
     QTest::keyClick(form.get(), Qt::Key_3);
-    form->MenuItemColonneClick(in->MenuItemColonne3);
-    QTest::mouseMove(&form->ClientArea(), pointColonne(3, ligneMilieu()));
-    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, pointColonne(3, ligneMilieu()));
-    EXPECT_EQ(Partie->Coup, 7);
-    EXPECT_EQ(in->StatusBar->SimpleText(), texteGagne);
-    EXPECT_EQ(form->Cursor(), TCursor::crNo);
+    in->MenuItemColonne3->trigger();
+    QTest::mouseMove(in->Plateau, pointColonne(3, ligneMilieu()));
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, pointColonne(3, ligneMilieu()));
+    EXPECT_EQ(partie()->Coup, 7);
+    EXPECT_EQ(in->StatusBar->currentMessage(), texteGagne);
+    EXPECT_EQ(curseur(), Qt::ForbiddenCursor);
 }
 
 TEST_F(CoupTest, blinkHidesThenShowsTheWholeLineAndNeverTouchesTheBoard)
@@ -228,28 +233,27 @@ TEST_F(CoupTest, blinkHidesThenShowsTheWholeLineAndNeverTouchesTheBoard)
     // Player 1 on both sides of column 4: the token there makes a row of seven.
     nouvellePartie(6, {".......", ".......", ".......", ".......", ".......", "111.111"});
     jouer(4);
-    ASSERT_EQ(Partie->Direction, 3);
-    ASSERT_EQ(Partie->NbArriere + Partie->NbAvant + 1, 7);
-    const auto plateaux = Partie->Plateaux;
-    EXPECT_EQ(in->TimerAlignement->Tag, 1);
+    ASSERT_EQ(partie()->Direction, 3);
+    ASSERT_EQ(partie()->NbArriere + partie()->NbAvant + 1, 7);
+    const auto plateaux = partie()->Plateaux;
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(centre(c, 1), rgb(Jaune)) << "shown first, column " << c;
 
-    std::vector<QRect> zones;
-    TAccesTest::SurDessin(form->Canvas()) = [&](const QRect &z) { zones.push_back(z); };
-    form->TimerAlignementTimer(in->TimerAlignement);
-    TAccesTest::SurDessin(form->Canvas()) = nullptr;
-    EXPECT_EQ(in->TimerAlignement->Tag, 0);
-    const QRect ligne1(in->OrigineX, in->OrigineY + 5 * in->TailleCase, 7 * in->TailleCase, in->TailleCase);
-    for (const QRect &z : zones)
+    ZonesPeintes zones(in->Plateau);
+    zones.pendant([this] { tic(in->TimerAlignement); });
+    const QRect ligne1(in->Plateau->OrigineX(), in->Plateau->OrigineY() + 5 * in->Plateau->TailleCase(),
+                       7 * in->Plateau->TailleCase(), in->Plateau->TailleCase());
+    ASSERT_FALSE(zones.rectangles().empty());
+    for (const QRect &z : zones.rectangles())
         EXPECT_TRUE(ligne1.contains(z)) << "only the line's cells are repainted";
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(centre(c, 1), rgb(clBlack)) << "hidden, column " << c;
-    EXPECT_EQ(Partie->Plateaux, plateaux);
+        EXPECT_EQ(centre(c, 1), rgb(Noir)) << "hidden, column " << c;
+    EXPECT_EQ(partie()->Plateaux, plateaux);
 
-    form->TimerAlignementTimer(in->TimerAlignement);
-    EXPECT_EQ(in->TimerAlignement->Tag, 1);
+    tic(in->TimerAlignement);
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(centre(c, 1), rgb(clYellow)) << "shown, column " << c;
-    EXPECT_EQ(Partie->Plateaux, plateaux);
+        EXPECT_EQ(centre(c, 1), rgb(Jaune)) << "shown, column " << c;
+    EXPECT_EQ(partie()->Plateaux, plateaux);
 }
 
 TEST_F(CoupTest, tokenCompletingTwoLinesBlinksTheFirstInTestOrder)
@@ -257,12 +261,12 @@ TEST_F(CoupTest, tokenCompletingTwoLinesBlinksTheFirstInTestOrder)
     // (4, 4) completes column 4 and row 4 at once: the vertical line comes first.
     nouvellePartie(6, {".......", ".......", "111....", "...1...", "...1...", "...1..."});
     jouer(4);
-    ASSERT_EQ(Partie->Direction, 1);
-    form->TimerAlignementTimer(in->TimerAlignement);
+    ASSERT_EQ(partie()->Direction, 1);
+    tic(in->TimerAlignement);
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(centre(4, r), rgb(clBlack)) << "row " << r;
+        EXPECT_EQ(centre(4, r), rgb(Noir)) << "row " << r;
     for (int c = 1; c <= 3; ++c)
-        EXPECT_EQ(centre(c, 4), rgb(clYellow)) << "column " << c;
+        EXPECT_EQ(centre(c, 4), rgb(Jaune)) << "column " << c;
 }
 
 // ---- Pointer, keys and pop-up menu -----------------------------------------------------
@@ -274,9 +278,9 @@ TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
         int dx, dy;
         int colonne;
     };
-    const int ox = in->OrigineX;
-    const int oy = in->OrigineY;
-    const int t = in->TailleCase;
+    const int ox = in->Plateau->OrigineX();
+    const int oy = in->Plateau->OrigineY();
+    const int t = in->Plateau->TailleCase();
     // clang-format off
     for (const Cas &k : {Cas{"left edge", ox, oy + 10, 1}, Cas{"right edge", ox + 7 * t - 1, oy + 10, 7},
                          Cas{"bottom edge", ox + t, oy + 6 * t - 1, 2}, Cas{"top edge", ox + 2 * t, oy, 3},
@@ -284,68 +288,70 @@ TEST_F(CoupTest, hoverFollowsTheBoardsEdges)
                          Cas{"the numbers' row", ox + 10, oy - 1, 0}, Cas{"below the board", ox + 10, oy + 6 * t, 0}}) {
         // clang-format on
         SCOPED_TRACE(k.ou);
-        QTest::mouseMove(&form->ClientArea(), QPoint(5, 5));  // start from outside
-        QTest::mouseMove(&form->ClientArea(), QPoint(k.dx, k.dy));
-        EXPECT_EQ(in->ColonneSurvol, k.colonne);
-        EXPECT_EQ(form->Cursor(), k.colonne ? TCursor::crDefault : TCursor::crNo);
-        EXPECT_EQ(in->StatusBar->SimpleText(),
+        QTest::mouseMove(in->Plateau, QPoint(5, 5));  // start from outside
+        QTest::mouseMove(in->Plateau, QPoint(k.dx, k.dy));
+        EXPECT_EQ(curseur(), k.colonne ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+        EXPECT_EQ(in->StatusBar->currentMessage(),
                   k.colonne
                       ? QStringLiteral("Tapez %1 ou cliquez pour lâcher un pion dans la colonne %1.").arg(k.colonne)
                       : QString());
     }
     // Negative coordinates: left of or above the client area.
-    form->FormMouseMove(form.get(), {}, -5, oy + 10);
-    EXPECT_EQ(in->ColonneSurvol, 0);
-    form->FormMouseMove(form.get(), {}, ox + 10, -5);
-    EXPECT_EQ(in->ColonneSurvol, 0);
+    for (const QPoint p : {QPoint(-5, oy + 10), QPoint(ox + 10, -5)}) {
+        QTest::mouseMove(in->Plateau, QPoint(ox + 10, oy + 10));
+        QMouseEvent mouvement(QEvent::MouseMove, p, in->Plateau->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(in->Plateau, &mouvement);
+        EXPECT_EQ(curseur(), Qt::ForbiddenCursor) << p.x() << "," << p.y();
+        EXPECT_TRUE(in->StatusBar->currentMessage().isEmpty());
+    }
 }
 
 TEST_F(CoupTest, hoverTextIsSetOncePerColumnEntered)
 {
-    QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()));
-    in->StatusBar->SetSimpleText(QStringLiteral("autre"));
-    QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()) + QPoint(5, 20));
-    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("autre"));
-    QTest::mouseMove(&form->ClientArea(), pointColonne(3, ligneMilieu()));
-    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("Tapez 3 ou cliquez pour lâcher un pion dans la colonne 3."));
+    QTest::mouseMove(in->Plateau, pointColonne(2, ligneMilieu()));
+    in->StatusBar->showMessage(QStringLiteral("autre"));
+    QTest::mouseMove(in->Plateau, pointColonne(2, ligneMilieu()) + QPoint(5, 20));
+    EXPECT_EQ(in->StatusBar->currentMessage(), QStringLiteral("autre"));
+    QTest::mouseMove(in->Plateau, pointColonne(3, ligneMilieu()));
+    EXPECT_EQ(in->StatusBar->currentMessage(),
+              QStringLiteral("Tapez 3 ou cliquez pour lâcher un pion dans la colonne 3."));
 }
 
 TEST_F(CoupTest, fullColumnRefusesThePointer)
 {
     nouvellePartie(6, {".2.....", ".1.....", ".2.....", ".1.....", ".2.....", ".1....."});
-    QTest::mouseMove(&form->ClientArea(), pointColonne(2, ligneMilieu()));
-    EXPECT_EQ(in->ColonneSurvol, 0);
-    EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_TRUE(in->StatusBar->SimpleText().isEmpty());
-    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, pointColonne(2, ligneMilieu()));
-    EXPECT_FALSE(in->TimerChute->Enabled());
+    QTest::mouseMove(in->Plateau, pointColonne(2, ligneMilieu()));
+    EXPECT_EQ(curseur(), Qt::ForbiddenCursor);
+    EXPECT_TRUE(in->StatusBar->currentMessage().isEmpty());
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, pointColonne(2, ligneMilieu()));
+    EXPECT_FALSE(in->TimerChute->isActive());
 }
 
 TEST_F(CoupTest, pointerRestingOverAColumnThatAFallFills)
 {
     nouvellePartie(5, {".......", "....1..", "....2..", "....1..", "....2..", "....1.."});
-    QTest::mouseMove(&form->ClientArea(), pointColonne(5, ligneMilieu()));
-    ASSERT_EQ(in->ColonneSurvol, 5);
+    QTest::mouseMove(in->Plateau, pointColonne(5, ligneMilieu()));
+    ASSERT_EQ(curseur(), Qt::ArrowCursor);
     QTest::keyClick(form.get(), Qt::Key_5);
     tomber();
-    EXPECT_EQ(in->ColonneSurvol, 0);
-    EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_EQ(in->StatusBar->SimpleText(), QStringLiteral("Tapez 5 ou cliquez pour lâcher un pion dans la colonne 5."));
-    form->FormClick(form.get());
-    EXPECT_EQ(Partie->Coup, 6);
+    EXPECT_EQ(curseur(), Qt::ForbiddenCursor);
+    EXPECT_EQ(in->StatusBar->currentMessage(),
+              QStringLiteral("Tapez 5 ou cliquez pour lâcher un pion dans la colonne 5."));
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, pointColonne(5, ligneMilieu()));
+    EXPECT_EQ(partie()->Coup, 6);
 }
 
 TEST_F(CoupTest, pointerRestingOverTheColumnJustPlayedPlaysItAgain)
 {
     const QPoint p = pointColonne(6, ligneMilieu());
-    QTest::mouseMove(&form->ClientArea(), p);
-    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+    QTest::mouseMove(in->Plateau, p);
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, p);
     tomber();
-    EXPECT_EQ(in->ColonneSurvol, 6);
-    EXPECT_EQ(form->Cursor(), TCursor::crDefault);
-    QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(curseur(), Qt::ArrowCursor);
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, p);
     tomber();
-    EXPECT_EQ(Partie->Plateaux[2][6][2], 2);
+    EXPECT_EQ(partie()->Plateaux[2][6][2], 2);
 }
 
 // Keys as the window system hands them over: native key code (XKB: Linux input code + 8),
@@ -385,15 +391,15 @@ TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.touche);
         nouvellePartie();
-        const QString avant = in->StatusBar->SimpleText();
+        const QString avant = in->StatusBar->currentMessage();
         toucheSysteme(k.code, k.cle, QString::fromUtf8(k.texte), k.mod);
-        EXPECT_EQ(in->TimerChute->Enabled(), k.colonne != 0);
+        EXPECT_EQ(in->TimerChute->isActive(), k.colonne != 0);
         tomber();
-        ASSERT_EQ(Partie->Coup, k.colonne != 0 ? 1 : 0);
+        ASSERT_EQ(partie()->Coup, k.colonne != 0 ? 1 : 0);
         if (k.colonne != 0) {
-            EXPECT_EQ(Partie->Plateaux[1][k.colonne][1], 1);
+            EXPECT_EQ(partie()->Plateaux[1][k.colonne][1], 1);
         }
-        EXPECT_EQ(in->StatusBar->SimpleText(), avant) << "keys leave the status line alone";
+        EXPECT_EQ(in->StatusBar->currentMessage(), avant) << "keys leave the status line alone";
     }
 }
 
@@ -401,58 +407,60 @@ TEST_F(CoupTest, doubleClickPlaysOneTokenOnly)
 {
     // The second press comes within the double-click interval, after the first token rests.
     const QPoint p = pointColonne(3, ligneMilieu());
-    QTest::mouseMove(&form->ClientArea(), p);
+    QTest::mouseMove(in->Plateau, p);
     sourisSysteme(QEvent::MouseButtonPress, p);
     sourisSysteme(QEvent::MouseButtonRelease, p);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !in->TimerChute->Enabled(); }, 2000));
-    ASSERT_EQ(Partie->Coup, 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !in->TimerChute->isActive(); }, 2000));
+    ASSERT_EQ(partie()->Coup, 1);
     sourisSysteme(QEvent::MouseButtonPress, p, 100);
     sourisSysteme(QEvent::MouseButtonRelease, p);
     QTest::qWait(400);
-    EXPECT_EQ(Partie->Coup, 1) << "the second press of a double-click is not a click";
+    EXPECT_EQ(partie()->Coup, 1) << "the second press of a double-click is not a click";
     sourisSysteme(QEvent::MouseButtonPress, p, 1000);
     sourisSysteme(QEvent::MouseButtonRelease, p);
-    EXPECT_TRUE(in->TimerChute->Enabled()) << "a later click plays again";
+    EXPECT_TRUE(in->TimerChute->isActive()) << "a later click plays again";
 }
 
 TEST_F(CoupTest, disabledItemIgnoresItsKeyAndMenu)
 {
-    Partie.reset();
-    in->ActualiserColonnes();
+    // No game: the window as it starts.
+    recreer();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(itemsActifs(), tous(false));
     QTest::keyClick(form.get(), Qt::Key_1);
     in->MenuItemColonne1->trigger();
-    EXPECT_FALSE(in->TimerChute->Enabled());
-    in->StatusBar->SetSimpleText(QStringLiteral("x"));
-    QTest::mouseMove(&form->ClientArea(), pointColonne(1, ligneMilieu()));
-    EXPECT_TRUE(in->StatusBar->SimpleText().isEmpty()) << "no game: the board area empties the status line";
+    EXPECT_FALSE(in->TimerChute->isActive());
+    in->StatusBar->showMessage(QStringLiteral("x"));
+    QTest::mouseMove(in->Plateau, pointColonne(1, ligneMilieu()));
+    EXPECT_TRUE(in->StatusBar->currentMessage().isEmpty()) << "no game: the board area empties the status line";
 }
 
 TEST_F(CoupTest, popupMenuChoicePlaysAndEnablesUndo)
 {
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
     in->MenuItemColonne7->trigger();
-    EXPECT_TRUE(in->TimerChute->Enabled());
+    EXPECT_TRUE(in->TimerChute->isActive());
     EXPECT_TRUE(in->MenuItemDefaire->isEnabled());
     EXPECT_TRUE(in->MenuItemPartieEnregistrer->isEnabled());
     EXPECT_TRUE(in->MenuItemPartieEnregistrerSous->isEnabled());
     tomber();
-    EXPECT_EQ(Partie->Plateaux[1][7][1], 1);
+    EXPECT_EQ(partie()->Plateaux[1][7][1], 1);
 }
 
 TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
 {
-    const QPoint coin = form->ClientArea().mapToGlobal(QPoint(0, 0));
+    const QPoint coin = in->Plateau->mapToGlobal(QPoint(0, 0));
     const QPoint pointeur(120, 200);
-    QContextMenuEvent souris(QContextMenuEvent::Mouse, pointeur, form->ClientArea().mapToGlobal(pointeur));
-    QCoreApplication::sendEvent(&form->ClientArea(), &souris);
+    QContextMenuEvent souris(QContextMenuEvent::Mouse, pointeur, in->Plateau->mapToGlobal(pointeur));
+    QCoreApplication::sendEvent(in->Plateau, &souris);
     ASSERT_TRUE(in->PopupMenuJoue->isVisible());
-    EXPECT_EQ(in->PopupMenuJoue->pos(), form->ClientArea().mapToGlobal(pointeur));
+    EXPECT_EQ(in->PopupMenuJoue->pos(), in->Plateau->mapToGlobal(pointeur));
     in->PopupMenuJoue->hide();
 
     // The menu key, as X11 hands it over: a key press, then a context menu for the window,
     // which Qt gives to the widget with the focus: never the client area.
-    ASSERT_NE(QApplication::focusWidget(), &form->ClientArea());
+    ASSERT_NE(QApplication::focusWidget(), in->Plateau);
     toucheSysteme(135, Qt::Key_Menu, QString(), Qt::NoModifier);
     QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false, QPoint(5, 5),
                                                    form->mapToGlobal(QPoint(5, 5)), Qt::NoModifier);
@@ -464,24 +472,22 @@ TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
 TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
 {
     // Player 1 by keys in column 1, player 2 by clicks in column 2: player 1 wins upright.
-    auto attendreRepos = [this] { return QTest::qWaitFor([this] { return !in->TimerChute->Enabled(); }, 2000); };
+    auto attendreRepos = [this] { return QTest::qWaitFor([this] { return !in->TimerChute->isActive(); }, 2000); };
     for (int tour = 0; tour < 4; ++tour) {
         QTest::keyClick(form.get(), Qt::Key_1);
         ASSERT_TRUE(attendreRepos());
         if (tour == 3)
             break;
         const QPoint p = pointColonne(2, ligneMilieu());
-        QTest::mouseMove(&form->ClientArea(), p);
-        QTest::mouseClick(&form->ClientArea(), Qt::LeftButton, {}, p);
+        QTest::mouseMove(in->Plateau, p);
+        QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, p);
         ASSERT_TRUE(attendreRepos());
     }
-    EXPECT_EQ(Partie->Coup, 7);
-    EXPECT_EQ(Partie->Gagnant, 1);
-    EXPECT_EQ(in->StatusBar->SimpleText(), texteGagne);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return in->TimerAlignement->Tag == 0; }, 1500));
-    EXPECT_EQ(centre(1, 1), rgb(clBlack));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return in->TimerAlignement->Tag == 1; }, 1500));
-    EXPECT_EQ(centre(1, 1), rgb(clYellow));
+    EXPECT_EQ(partie()->Coup, 7);
+    EXPECT_EQ(partie()->Gagnant, 1);
+    EXPECT_EQ(in->StatusBar->currentMessage(), texteGagne);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return centre(1, 1) == rgb(Noir); }, 1500)) << "hidden";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return centre(1, 1) == rgb(Jaune); }, 1500)) << "shown";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Start-up: the window's first state and the saved game named on the command line.
-#include "acces.h"
+#include "desktop/fichierini.h"
+#include "fenetre.h"
+#include "forms/gorvane.h"
+#include "forms/main_f.h"
 #include "modales_script.h"
 
 #include <QDir>
@@ -16,24 +19,25 @@ protected:
     void SetUp() override
     {
         Script().reinitialiser();
-        parametres_ = Application().Parametres;
         ASSERT_TRUE(dossier.isValid());
-        Script().pendantModal = [this] { boiteFenetreVisible = FormMain && FormMain->isVisible(); };
+        fichierIni.emplace(dossier.filePath(QStringLiteral("GRV.ini")));
+        Script().pendantModal = [this] { boiteFenetreVisible = form && form->isVisible(); };
     }
     void TearDown() override
     {
         in.reset();
         form.reset();
-        Application().Parametres = parametres_;
     }
+    // As start-up does: the window, then its create step with the arguments.
     void demarrer(const QStringList &arguments)
     {
-        Application().Parametres = QStringList{QStringLiteral("GRV")} + arguments;
         in.reset();
-        form = CreerForm<TFormMain>();
+        form = std::make_unique<TFormMain>(Script(), *fichierIni, association);
+        form->FormCreate(arguments);
         in.emplace(*form);
     }
-    QString partie(const QString &nom, int octets = TailleFichierPartie)
+    const TGorvane *partie() const { return form->PartieCourante(); }
+    QString partieEcrite(const QString &nom, int octets = TailleFichierPartie)
     {
         TGorvane g;
         g.NouveauCoup();
@@ -49,47 +53,44 @@ protected:
     }
     void sansPartie()
     {
-        EXPECT_EQ(Partie, nullptr);
-        EXPECT_EQ(form->Caption(), TitreProgramme);
-        for (const TMenuItem *item :
+        EXPECT_EQ(partie(), nullptr);
+        EXPECT_EQ(form->windowTitle(), TitreProgramme);
+        for (const QAction *item :
              {in->MenuItemColonne1, in->MenuItemColonne4, in->MenuItemColonne7, in->MenuItemDefaire,
               in->MenuItemRefaire, in->MenuItemPartieEnregistrer, in->MenuItemPartieEnregistrerSous})
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
     }
 
     QTemporaryDir dossier;
-    TFormPtr<TFormMain> form;
-    std::optional<TAccesTest::Main> in;
+    std::optional<TFichierIni> fichierIni;
+    TAssociationScript association;
+    std::unique_ptr<TFormMain> form;
+    std::optional<Composants> in;
     bool boiteFenetreVisible = false;
-
-private:
-    QStringList parametres_;
 };
 
 TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
 {
-    AssociationScript().executables.clear();
     demarrer({});
     sansPartie();
     EXPECT_TRUE(Script().boites.empty());
-    EXPECT_EQ(AssociationScript().executables, std::vector<QString>{Application().ExeName()})
+    EXPECT_EQ(association.executables, std::vector<QString>{QCoreApplication::applicationFilePath()})
         << "registered at every start";
-    EXPECT_FALSE(in->TimerChute->Enabled());
-    EXPECT_FALSE(in->TimerAlignement->Enabled());
+    EXPECT_FALSE(in->TimerChute->isActive());
+    EXPECT_FALSE(in->TimerAlignement->isActive());
 }
 
 TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
 {
-    const QString nom = partie(QStringLiteral("ma partie.grv"));
+    const QString nom = partieEcrite(QStringLiteral("ma partie.grv"));
     const QString relatif = QDir::current().relativeFilePath(nom);
     demarrer({relatif, QStringLiteral("ignoré")});
-    ASSERT_NE(Partie, nullptr);
-    EXPECT_EQ(Partie->Coup, 1);
-    EXPECT_EQ(Partie->CoupMax, 2);
-    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1]").arg(relatif)) << "the argument as given";
+    ASSERT_NE(partie(), nullptr);
+    EXPECT_EQ(partie()->Coup, 1);
+    EXPECT_EQ(partie()->CoupMax, 2);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zorvel's Gorvane [%1]").arg(relatif)) << "the argument as given";
     EXPECT_TRUE(Script().dialoguesFichier.empty());
     EXPECT_TRUE(Script().boites.empty());
-    EXPECT_EQ(in->OpenDialog->Tag, 0);
     EXPECT_TRUE(in->MenuItemColonne1->isEnabled());
     EXPECT_FALSE(in->MenuItemDefaire->isEnabled());
     EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
@@ -97,7 +98,7 @@ TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
 
     // Afterwards Ouvrir asks again.
     Script().fichiers.push_back(std::nullopt);
-    form->MenuItemPartieOuvrirClick(in->MenuItemPartieOuvrir);
+    in->MenuItemPartieOuvrir->trigger();
     EXPECT_EQ(Script().dialoguesFichier.size(), 1u);
 }
 
@@ -113,7 +114,7 @@ TEST_F(DemarrageTest, argumentThatIsNoFileIsAnsweredBeforeTheWindowShows)
             Script().boites[0].texte,
             QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."));
         EXPECT_EQ(Script().boites[0].titre, QStringLiteral("Impossible d'ouvrir le fichier automatiquement"));
-        EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
+        EXPECT_EQ(Script().boites[0].icone, QMessageBox::Critical);
         EXPECT_FALSE(boiteFenetreVisible);
         sansPartie();
     }
@@ -121,26 +122,24 @@ TEST_F(DemarrageTest, argumentThatIsNoFileIsAnsweredBeforeTheWindowShows)
 
 TEST_F(DemarrageTest, fileTooShortIsRefusedByOuvrir)
 {
-    demarrer({partie(QStringLiteral("court.grv"), TailleFichierPartie - 1)});
+    demarrer({partieEcrite(QStringLiteral("court.grv"), TailleFichierPartie - 1)});
     ASSERT_EQ(Script().boites.size(), 1u);
     EXPECT_EQ(Script().boites[0].texte, QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
     EXPECT_FALSE(boiteFenetreVisible);
     sansPartie();
-    EXPECT_EQ(in->OpenDialog->Tag, 0);
 }
 
 TEST_F(DemarrageTest, failedRegistrationIsReportedAndTheStartGoesOn)
 {
-    AssociationScript().echouer = true;
-    demarrer({partie(QStringLiteral("p.grv"))});
-    AssociationScript().echouer = false;
+    association.echouer = true;
+    demarrer({partieEcrite(QStringLiteral("p.grv"))});
     ASSERT_EQ(Script().boites.size(), 1u);
     EXPECT_EQ(Script().boites[0].texte,
               QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"));
     EXPECT_EQ(Script().boites[0].titre, TitreProgramme);
-    EXPECT_EQ(Script().boites[0].icone, TIcone::Erreur);
+    EXPECT_EQ(Script().boites[0].icone, QMessageBox::Critical);
     EXPECT_FALSE(boiteFenetreVisible);
-    EXPECT_NE(Partie, nullptr) << "the command-line game still opens";
+    EXPECT_NE(partie(), nullptr) << "the command-line game still opens";
 }
 
 }  // namespace

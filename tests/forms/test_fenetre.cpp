@@ -2,6 +2,7 @@
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
+#include <QFileDialog>
 #include <QMenuBar>
 
 #include <cstdlib>
@@ -15,42 +16,42 @@ struct Item {
     const char *caption;
     QKeySequence raccourci;
     bool enabled;
-    int tag;
 };
 
 TEST_F(FenetreTest, componentTreeMatchesTheDesign)
 {
     // clang-format off
     const Item items[] = {
-        {"MenuItemPartieNouvelle", "&Nouvelle...", QKeySequence(Qt::CTRL | Qt::Key_N), true, 0},
-        {"MenuItemPartieOuvrir", "&Ouvrir...", QKeySequence(Qt::CTRL | Qt::Key_O), true, 0},
-        {"MenuItemPartieEnregistrer", "&Enregistrer...", QKeySequence(Qt::CTRL | Qt::Key_E), false, 0},
-        {"MenuItemPartieEnregistrerSous", "&Enregistrer sous...", QKeySequence(), false, 0},
-        {"MenuItemPartieQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), true, 0},
-        {"MenuItemDefaire", "&Défaire", QKeySequence(Qt::CTRL | Qt::Key_Z), false, 0},
-        {"MenuItemRefaire", "&Refaire", QKeySequence(Qt::CTRL | Qt::Key_Y), false, 0},
-        {"MenuItemCouleurs", "&Couleurs...", QKeySequence(Qt::CTRL | Qt::Key_C), true, 0},
-        {"MenuItemAPropos", "&?", QKeySequence(Qt::Key_F1), true, 0},
-        {"MenuItemColonne1", "Colonne &1", QKeySequence(Qt::Key_1), false, 1},
-        {"MenuItemColonne2", "Colonne &2", QKeySequence(Qt::Key_2), false, 2},
-        {"MenuItemColonne3", "Colonne &3", QKeySequence(Qt::Key_3), false, 3},
-        {"MenuItemColonne4", "Colonne &4", QKeySequence(Qt::Key_4), false, 4},
-        {"MenuItemColonne5", "Colonne &5", QKeySequence(Qt::Key_5), false, 5},
-        {"MenuItemColonne6", "Colonne &6", QKeySequence(Qt::Key_6), false, 6},
-        {"MenuItemColonne7", "Colonne &7", QKeySequence(Qt::Key_7), false, 7},
+        {"MenuItemPartieNouvelle", "&Nouvelle...", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {"MenuItemPartieOuvrir", "&Ouvrir...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {"MenuItemPartieEnregistrer", "&Enregistrer...", QKeySequence(Qt::CTRL | Qt::Key_E), false},
+        {"MenuItemPartieEnregistrerSous", "&Enregistrer sous...", QKeySequence(), false},
+        {"MenuItemPartieQuitter", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
+        {"MenuItemDefaire", "&Défaire", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+        {"MenuItemRefaire", "&Refaire", QKeySequence(Qt::CTRL | Qt::Key_Y), false},
+        {"MenuItemCouleurs", "&Couleurs...", QKeySequence(Qt::CTRL | Qt::Key_C), true},
+        {"MenuItemAPropos", "&?", QKeySequence(Qt::Key_F1), true},
+        {"MenuItemColonne1", "Colonne &1", QKeySequence(Qt::Key_1), false},
+        {"MenuItemColonne2", "Colonne &2", QKeySequence(Qt::Key_2), false},
+        {"MenuItemColonne3", "Colonne &3", QKeySequence(Qt::Key_3), false},
+        {"MenuItemColonne4", "Colonne &4", QKeySequence(Qt::Key_4), false},
+        {"MenuItemColonne5", "Colonne &5", QKeySequence(Qt::Key_5), false},
+        {"MenuItemColonne6", "Colonne &6", QKeySequence(Qt::Key_6), false},
+        {"MenuItemColonne7", "Colonne &7", QKeySequence(Qt::Key_7), false},
     };
     // clang-format on
     for (const Item &attendu : items) {
         SCOPED_TRACE(attendu.nom);
-        const TMenuItem *item = form->FindComponent<TMenuItem>(QString::fromUtf8(attendu.nom));
+        const QAction *item = form->findChild<QAction *>(QString::fromUtf8(attendu.nom));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text(), QString::fromUtf8(attendu.caption));
         EXPECT_EQ(item->shortcut(), attendu.raccourci);
         EXPECT_EQ(item->isEnabled(), attendu.enabled);
-        EXPECT_EQ(item->Tag, attendu.tag);
-        EXPECT_TRUE(item->OnClick);
     }
-    EXPECT_EQ(in->MenuItemPartieNouvelle->ShortCutText(), QStringLiteral("Ctrl+N"));
+    EXPECT_EQ(in->MenuItemPartieNouvelle->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+N"));
+    // The column items' shortcuts work with the menu closed: the window holds them too.
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_TRUE(form->actions().contains(in->ItemColonne(c))) << c;
 }
 
 TEST_F(FenetreTest, menusHoldTheirItemsInOrder)
@@ -65,47 +66,53 @@ TEST_F(FenetreTest, menusHoldTheirItemsInOrder)
     EXPECT_EQ(noms(in->MainMenu->actions()), (QStringList{"MenuItemPartie", "MenuItemEdition", "MenuItemAPropos"}));
     EXPECT_EQ(in->MenuItemPartie->text(), QStringLiteral("&Partie"));
     EXPECT_EQ(in->MenuItemEdition->text(), QStringLiteral("&Edition"));
-    EXPECT_EQ(in->MenuItemAPropos->menu<QMenu *>(), nullptr) << "\"&?\" acts by itself";
-    ASSERT_NE(in->MenuItemPartie->menu<QMenu *>(), nullptr);
-    EXPECT_EQ(in->MenuItemPartie->menu<QMenu *>()->title(), QStringLiteral("&Partie"));
-    EXPECT_EQ(noms(in->MenuItemPartie->menu<QMenu *>()->actions()),
+    EXPECT_EQ(in->MenuItemAPropos->menu(), nullptr) << "\"&?\" acts by itself";
+    ASSERT_NE(in->MenuItemPartie->menu(), nullptr);
+    EXPECT_EQ(in->MenuItemPartie->menu()->title(), QStringLiteral("&Partie"));
+    EXPECT_EQ(noms(in->MenuItemPartie->menu()->actions()),
               (QStringList{"MenuItemPartieNouvelle", "MenuItemPartieOuvrir", "MenuItemPartieEnregistrer",
                            "MenuItemPartieEnregistrerSous", "MenuItemPartieQuitter"}));
-    ASSERT_NE(in->MenuItemEdition->menu<QMenu *>(), nullptr);
-    EXPECT_EQ(noms(in->MenuItemEdition->menu<QMenu *>()->actions()),
+    ASSERT_NE(in->MenuItemEdition->menu(), nullptr);
+    EXPECT_EQ(noms(in->MenuItemEdition->menu()->actions()),
               (QStringList{"MenuItemDefaire", "MenuItemRefaire", "MenuItemSeparator1", "MenuItemCouleurs"}));
     EXPECT_TRUE(in->MenuItemSeparator1->isSeparator());
     EXPECT_TRUE(in->MenuItemSeparator1->text().isEmpty()) << "a line with no text beside it";
     EXPECT_EQ(noms(in->PopupMenuJoue->actions()),
               (QStringList{"MenuItemColonne1", "MenuItemColonne2", "MenuItemColonne3", "MenuItemColonne4",
                            "MenuItemColonne5", "MenuItemColonne6", "MenuItemColonne7"}));
-    EXPECT_EQ(form->PopupMenu, in->PopupMenuJoue);
 }
 
 TEST_F(FenetreTest, windowTimersAndDialogsAsDesigned)
 {
-    EXPECT_EQ(form->Caption(), TitreProgramme);
-    EXPECT_EQ(form->Color(), clBlack);
-    EXPECT_EQ(form->Cursor(), TCursor::crNo);
-    EXPECT_EQ(form->ClientArea().cursor().shape(), Qt::ForbiddenCursor);
-    EXPECT_EQ(QFontMetrics(form->Font()).height(), 13);
+    EXPECT_EQ(form->windowTitle(), TitreProgramme);
+    EXPECT_EQ(form->Couleurs().Fond, Noir);
+    EXPECT_EQ(in->Plateau->cursor().shape(), Qt::ForbiddenCursor);
     EXPECT_EQ(form->minimumWidth(), LargeurClientMin);
 
     EXPECT_EQ(in->TimerChute->interval(), 50);
     EXPECT_EQ(in->TimerAlignement->interval(), 500);
-    EXPECT_FALSE(in->TimerChute->Enabled());
-    EXPECT_FALSE(in->TimerAlignement->Enabled());
+    EXPECT_FALSE(in->TimerChute->isActive());
+    EXPECT_FALSE(in->TimerAlignement->isActive());
 
-    EXPECT_EQ(in->OpenDialog->Title, QStringLiteral("Spécifiez un nom de partie sauvegardée"));
-    EXPECT_EQ(in->SaveDialog->Title, QStringLiteral("Spécifiez un nom à votre partie de sauvegarde"));
-    for (const TFileDialog *d : {in->OpenDialog, in->SaveDialog}) {
-        EXPECT_EQ(d->DefaultExt, QStringLiteral("grv"));
-        EXPECT_EQ(d->Filter, QStringLiteral("Parties de Gorvane (*.grv)|*.grv|Tous fichiers (*.*)|*.*"));
-        EXPECT_EQ(d->Tag, 0);
+    // The file dialogs, as the seam is asked to show them.
+    ouvrir(TGorvane());
+    Script().fichiers.push_back(std::nullopt);
+    in->MenuItemPartieEnregistrerSous->setEnabled(true);
+    in->MenuItemPartieEnregistrerSous->trigger();
+    ASSERT_EQ(Script().dialoguesFichier.size(), 2U);
+    EXPECT_EQ(Script().dialoguesFichier[0].Titre, QStringLiteral("Spécifiez un nom de partie sauvegardée"));
+    EXPECT_EQ(Script().dialoguesFichier[0].Mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(Script().dialoguesFichier[1].Titre, QStringLiteral("Spécifiez un nom à votre partie de sauvegarde"));
+    EXPECT_EQ(Script().dialoguesFichier[1].Mode, QFileDialog::AcceptSave);
+    for (const TDemandeFichier &d : Script().dialoguesFichier) {
+        EXPECT_EQ(d.ExtensionDefaut, QStringLiteral("grv"));
+        EXPECT_EQ(d.Filtres,
+                  (QStringList{QStringLiteral("Parties de Gorvane (*.grv) (*.grv)"),
+                               QStringLiteral("Tous fichiers (*.*) (*)")}));
     }
     EXPECT_EQ(in->StatusBar->height(), HauteurStatusBar);
-    EXPECT_EQ(in->StatusBar->geometry().bottom(), form->ClientHeight() - 1);
-    EXPECT_TRUE(in->StatusBar->SimpleText().isEmpty());
+    EXPECT_EQ(in->StatusBar->geometry().bottom(), in->Plateau->height() - 1);
+    EXPECT_TRUE(in->StatusBar->currentMessage().isEmpty());
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -122,11 +129,11 @@ TEST_F(FenetreTest, layoutCentresNineCellsAlongTheSmallerSide)
         // clang-format on
         SCOPED_TRACE(testing::Message() << k.largeur << "x" << k.hauteur);
         fixerClient(k.largeur, k.hauteur);
-        EXPECT_EQ(in->TailleCase, k.taille);
-        EXPECT_EQ(in->LargeurPlateau, k.largeurPlateau);
-        EXPECT_EQ(in->HauteurPlateau, k.hauteurPlateau);
-        EXPECT_EQ(in->OrigineX, k.ox);
-        EXPECT_EQ(in->OrigineY, k.oy);
+        EXPECT_EQ(in->Plateau->TailleCase(), k.taille);
+        EXPECT_EQ(in->Plateau->LargeurPlateau(), k.largeurPlateau);
+        EXPECT_EQ(in->Plateau->HauteurPlateau(), k.hauteurPlateau);
+        EXPECT_EQ(in->Plateau->OrigineX(), k.ox);
+        EXPECT_EQ(in->Plateau->OrigineY(), k.oy);
     }
 }
 
@@ -137,33 +144,36 @@ protected:
     void SetUp() override
     {
         FenetreTest::SetUp();
-        Partie = std::make_unique<TGorvane>();
-        Partie->Coup = 3;
-        Partie->Plateaux[3] = plateauDepuis({".......", ".......", ".......", ".......", "2......", "1.....1"});
-        form->DessinerPlateau();
+        TGorvane g;
+        g.Coup = g.CoupMax = 3;
+        g.Plateaux[3] = plateauDepuis({".......", ".......", ".......", ".......", "2......", "1.....1"});
+        ouvrir(g);
+        image = ecran();
     }
+    QRgb pixel(int x, int y) const { return image.pixel(x, y); }
+    QImage image;  // the board as painted after SetUp, or after a new capture
     // The disc with the box from (x1, y1) to (x2, y2): its rim on the pixels x1..x2-1 and
     // y1..y2-1 through its middle, the board's square just outside them.
     void verifierBoite(int x1, int y1, int x2, int y2) const
     {
         const int xm = (x1 + x2 - 1) / 2;
         const int ym = (y1 + y2 - 1) / 2;
-        EXPECT_EQ(pixel(x1, ym), rgb(clBlack)) << "rim";
-        EXPECT_EQ(pixel(x1 - 1, ym), rgb(clBlue));
-        EXPECT_EQ(pixel(x2 - 1, ym), rgb(clBlack));
-        EXPECT_EQ(pixel(x2, ym), rgb(clBlue));
-        EXPECT_EQ(pixel(xm, y1), rgb(clBlack));
-        EXPECT_EQ(pixel(xm, y1 - 1), rgb(clBlue));
-        EXPECT_EQ(pixel(xm, y2 - 1), rgb(clBlack));
-        EXPECT_EQ(pixel(xm, y2), rgb(clBlue));
+        EXPECT_EQ(pixel(x1, ym), rgb(Noir)) << "rim";
+        EXPECT_EQ(pixel(x1 - 1, ym), rgb(Bleu));
+        EXPECT_EQ(pixel(x2 - 1, ym), rgb(Noir));
+        EXPECT_EQ(pixel(x2, ym), rgb(Bleu));
+        EXPECT_EQ(pixel(xm, y1), rgb(Noir));
+        EXPECT_EQ(pixel(xm, y1 - 1), rgb(Bleu));
+        EXPECT_EQ(pixel(xm, y2 - 1), rgb(Noir));
+        EXPECT_EQ(pixel(xm, y2), rgb(Bleu));
     }
     // The disc's extent along the row and the column through the pitch's centre.
     std::pair<int, int> disque(int c, int r) const
     {
-        const int t = in->TailleCase;
-        const int x0 = in->OrigineX + (c - 1) * t;
-        const int y0 = in->OrigineY + (6 - r) * t;
-        const QRgb plateau = rgb(TableCouleurs[0]);
+        const int t = in->Plateau->TailleCase();
+        const int x0 = in->Plateau->OrigineX() + (c - 1) * t;
+        const int y0 = in->Plateau->OrigineY() + (6 - r) * t;
+        const QRgb plateau = rgb(form->Couleurs().Table[0]);
         int largeur = 0;
         int hauteur = 0;
         for (int i = 0; i < t; ++i) {
@@ -176,8 +186,8 @@ protected:
 
 TEST_F(PeintureTest, gridLinesSquaresAndBackgroundLinesAtTheDesignedSize)
 {
-    const QRgb bleu = rgb(clBlue);
-    const QRgb noir = rgb(clBlack);
+    const QRgb bleu = rgb(Bleu);
+    const QRgb noir = rgb(Noir);
     for (int x : {45, 88, 131, 174, 217, 260, 303, 346}) {
         EXPECT_EQ(pixel(x, 104), bleu) << x;
         EXPECT_EQ(pixel(x, 361), bleu) << x;
@@ -202,13 +212,13 @@ TEST_F(PeintureTest, gridLinesSquaresAndBackgroundLinesAtTheDesignedSize)
 TEST_F(PeintureTest, discsFillTheirBoxesWithTheCellsColour)
 {
     // Cell (1, 1), player 1: box (50, 324) to (83, 357), pixels 50..82 and 324..356.
-    EXPECT_EQ(pixel(66, 340), rgb(clYellow));
+    EXPECT_EQ(pixel(66, 340), rgb(Jaune));
     verifierBoite(50, 324, 83, 357);
     EXPECT_EQ(disque(1, 1), std::make_pair(33, 33));
     // Cell (1, 2) player 2, cell (7, 1) player 1, cell (2, 1) a hole.
-    EXPECT_EQ(pixel(66, 340 - 43), rgb(clRed));
-    EXPECT_EQ(pixel(66 + 6 * 43, 340), rgb(clYellow));
-    EXPECT_EQ(pixel(66 + 43, 340), rgb(clBlack));
+    EXPECT_EQ(pixel(66, 340 - 43), rgb(Rouge));
+    EXPECT_EQ(pixel(66 + 6 * 43, 340), rgb(Jaune));
+    EXPECT_EQ(pixel(66 + 43, 340), rgb(Noir));
 }
 
 TEST_F(PeintureTest, numbersStandAboveTheirColumnsInTheColourOfThePlayerToMove)
@@ -223,15 +233,19 @@ TEST_F(PeintureTest, numbersStandAboveTheirColumnsInTheColourOfThePlayerToMove)
         return a >= 0.5 && std::abs(qRed(p) - a * qRed(couleur)) <= 8 &&
             std::abs(qGreen(p) - a * qGreen(couleur)) <= 8 && std::abs(qBlue(p) - a * qBlue(couleur)) <= 8;
     };
+    QFont police;
+    police.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    police.setPixelSize(11);
+    EXPECT_EQ(QFontMetrics(police).height(), 13);
     auto compter = [&](int c, QRgb couleur) {
-        const int w = form->Canvas().TextWidth(QString::number(c));
+        const int w = QFontMetrics(police).horizontalAdvance(QString::number(c));
         const int x0 = 45 + 43 * (c - 1) + (43 - w) / 2;
         int dedans = 0;
         for (int x = x0 - 4; x < x0 + w + 4; ++x)
             for (int y = 85; y < 104; ++y) {
                 const bool boite = x >= x0 && x < x0 + w && y >= 91 && y <= 103;
                 if (!boite) {
-                    EXPECT_EQ(pixel(x, y), rgb(clBlack)) << c << ": " << x << "," << y;
+                    EXPECT_EQ(pixel(x, y), rgb(Noir)) << c << ": " << x << "," << y;
                 }
                 dedans += boite && proche(pixel(x, y), couleur);
             }
@@ -239,25 +253,29 @@ TEST_F(PeintureTest, numbersStandAboveTheirColumnsInTheColourOfThePlayerToMove)
     };
     // Board 3: player 2 moves next. The digits' boxes run from y 91 to 103.
     for (int c = 1; c <= 7; ++c)
-        EXPECT_GT(compter(c, rgb(clRed)), 8) << "digit " << c;
-    Partie->Gagnant = 1;
-    in->DessinerNumeros();
+        EXPECT_GT(compter(c, rgb(Rouge)), 8) << "digit " << c;
+    // Player 1 wins upright in column 1: the numbers take the winner's colour.
+    ouvrir(partieJouee({1, 2, 1, 2, 1, 2, 1}));
+    image = ecran();
     for (int c = 1; c <= 7; ++c) {
-        EXPECT_GT(compter(c, rgb(clYellow)), 8) << "the winner's colour, digit " << c;
-        EXPECT_EQ(compter(c, rgb(clRed)), 0) << "repainted whole, digit " << c;
+        EXPECT_GT(compter(c, rgb(Jaune)), 8) << "the winner's colour, digit " << c;
+        EXPECT_EQ(compter(c, rgb(Rouge)), 0) << "repainted whole, digit " << c;
     }
 }
 
 TEST_F(PeintureTest, exactHalvesRoundOutward)
 {
     fixerClient(410, 500);  // T = 45
-    Partie->Plateaux[3][1][6] = 1;
-    form->DessinerPlateau();
+    TGorvane g;
+    g.Coup = g.CoupMax = 3;
+    g.Plateaux[3] = plateauDepuis({"1......", ".......", ".......", ".......", "2......", "1.....1"});
+    ouvrir(g);
+    image = ecran();
     // Cell (1, 6): box (52, 120) to (87, 155), covering x 52..86 and y 120..154.
     verifierBoite(52, 120, 87, 155);
     // Column 2, where a floating-point evaluation would round the left edge the wrong way.
-    EXPECT_EQ(pixel(47 + 45 + 5, 137), rgb(clBlack));
-    EXPECT_EQ(pixel(47 + 45 + 4, 137), rgb(clBlue));
+    EXPECT_EQ(pixel(47 + 45 + 5, 137), rgb(Noir));
+    EXPECT_EQ(pixel(47 + 45 + 4, 137), rgb(Bleu));
 }
 
 TEST_F(PeintureTest, discMarginsFollowTheCellSize)
@@ -267,7 +285,8 @@ TEST_F(PeintureTest, discMarginsFollowTheCellSize)
     };
     for (const Cas &k : {Cas{312, 330, 34, 26}, Cas{315, 330, 35, 27}, Cas{450, 450, 50, 38}}) {
         fixerClient(k.largeur, k.hauteur);
-        ASSERT_EQ(in->TailleCase, k.taille);
+        image = ecran();
+        ASSERT_EQ(in->Plateau->TailleCase(), k.taille);
         for (int c = 1; c <= 7; ++c)
             for (int r = 1; r <= 6; ++r)
                 EXPECT_EQ(disque(c, r), std::make_pair(k.disque, k.disque))
@@ -275,45 +294,52 @@ TEST_F(PeintureTest, discMarginsFollowTheCellSize)
     }
 }
 
-TEST_F(PeintureTest, drawingOneCellTouchesOnlyThatCell)
+TEST_F(PeintureTest, aFallTickRepaintsOnlyTheCellsItChanges)
 {
-    const QImage avant = form->ClientArea().Image().copy();
-    Partie->Plateaux[3][4][3] = 2;
-    in->DessinerCase(4, 3);
-    const QImage &apres = form->ClientArea().Image();
-    const QRect carre(45 + 43 * 3 + 1, 104 + 43 * 3 + 1, 41, 41);
+    // Column 4: the token enters row 6, then leaves it for row 5.
+    in->MenuItemColonne4->trigger();
+    tic(in->TimerChute);
+    ZonesPeintes zones(in->Plateau);
+    const QRegion peinte = zones.pendant([this] { tic(in->TimerChute); });
+    // The squares of cells (4, 6) and (4, 5).
+    const QRect haut(45 + 43 * 3 + 1, 104 + 1, 41, 41);
+    const QRect bas = haut.translated(0, 43);
+    EXPECT_EQ(peinte, QRegion(haut) + bas) << "the two cells' squares, and only them";
+    const QRect carres = haut.united(bas);
+    const QImage apres = ecran();
     int changes = 0;
     for (int y = 0; y < apres.height(); ++y)
         for (int x = 0; x < apres.width(); ++x)
-            if (apres.pixel(x, y) != avant.pixel(x, y)) {
+            if (apres.pixel(x, y) != image.pixel(x, y)) {
                 ++changes;
-                EXPECT_TRUE(carre.contains(x, y)) << x << "," << y;
+                EXPECT_TRUE(carres.contains(x, y)) << x << "," << y;
             }
     EXPECT_GT(changes, 500);
 }
 
 TEST_F(FenetreTest, withoutAGameOnlyTheBackgroundIsPainted)
 {
-    form->SetColor(0x336699);
-    form->DessinerPlateau();
-    const QImage &image = form->ClientArea().Image();
-    for (int y = 0; y < image.height(); ++y)
+    TCouleurs couleurs;
+    couleurs.Fond = 0x336699;
+    form->AppliquerCouleurs(couleurs);
+    const QImage image = ecran();
+    const int bande = in->Plateau->height() - HauteurStatusBar;
+    for (int y = 0; y < bande; ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), rgb(0x336699)) << x << "," << y;
-    in->DessinerCase(1, 1);
-    EXPECT_EQ(image.pixel(66, 340), rgb(0x336699));
 }
 
 TEST_F(FenetreTest, statusLineIsNeverPaintedOver)
 {
-    form->SetColor(clRed);
-    Partie = std::make_unique<TGorvane>();
-    form->DessinerPlateau();
-    const QImage ecran = form->ClientArea().grab().toImage();
-    const int y = form->ClientHeight() - HauteurStatusBar / 2;
-    EXPECT_NE(ecran.pixel(5, y), rgb(clRed));
-    EXPECT_NE(ecran.pixel(form->ClientWidth() - 5, y), rgb(clRed));
-    EXPECT_EQ(ecran.pixel(5, form->ClientHeight() - HauteurStatusBar - 1), rgb(clRed));
+    TCouleurs couleurs;
+    couleurs.Fond = Rouge;
+    form->AppliquerCouleurs(couleurs);
+    in->MenuItemPartieNouvelle->trigger();
+    const QImage image = ecran();
+    const int y = in->Plateau->height() - HauteurStatusBar / 2;
+    EXPECT_NE(image.pixel(5, y), rgb(Rouge));
+    EXPECT_NE(image.pixel(in->Plateau->width() - 5, y), rgb(Rouge));
+    EXPECT_EQ(image.pixel(5, in->Plateau->height() - HauteurStatusBar - 1), rgb(Rouge));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Qt's standard dialogs in French: the texts Qt's own French catalogue leaves in English,
 // which the program's catalogue supplies.
-#include "platform/application.h"
-#include "platform/composants.h"
-#include "platform/modales.h"
+#include "complements/modales.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -50,11 +48,13 @@ TEST(Traduction, openAndSaveDialogsNameFoldersAndDrivesInFrench)
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Sous-dossier")));
-    for (const auto mode : {TFileDialog::Mode::Ouvrir, TFileDialog::Mode::Enregistrer}) {
-        TFileDialog dialogue(nullptr, QStringLiteral("dialogue"), mode);
-        dialogue.Filter = QStringLiteral("Parties de Gorvane (*.grv)|*.grv|Tous fichiers (*.*)|*.*");
-        dialogue.DefaultExt = QStringLiteral("grv");
-        dialogue.FileName = dossier.filePath(QStringLiteral("partie.grv"));
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        TDemandeFichier dialogue;
+        dialogue.Mode = mode;
+        dialogue.Filtres = {QStringLiteral("Parties de Gorvane (*.grv) (*.grv)"),
+                            QStringLiteral("Tous fichiers (*.*) (*)")};
+        dialogue.ExtensionDefaut = QStringLiteral("grv");
+        dialogue.Depart = dossier.filePath(QStringLiteral("partie.grv"));
         std::optional<std::string> vu;  // the texts, one a line
         QTimer::singleShot(0, [&] {
             if (auto *boite = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
@@ -71,7 +71,7 @@ TEST(Traduction, openAndSaveDialogsNameFoldersAndDrivesInFrench)
             if (QWidget *modale = QApplication::activeModalWidget())
                 modale->close();
         });
-        EXPECT_FALSE(TModalesQt().ExecuterFichier(nullptr, dialogue));
+        EXPECT_TRUE(TModalesQt().Fichier(nullptr, dialogue).isEmpty());
         ASSERT_TRUE(vu.has_value());
         EXPECT_EQ(*vu, "Dossier\nDisque\nType\nVoir dans :");
     }

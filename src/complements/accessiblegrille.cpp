@@ -1,20 +1,12 @@
-#include "platform/accessible.h"
-
-#include "platform/controles.h"
-#include "platform/form.h"
+#include "complements/accessiblegrille.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QWidget>
 
 #include <utility>
 
 namespace {
-
-QHash<const QObject *, TGrilleAccessible> &grilles()
-{
-    static QHash<const QObject *, TGrilleAccessible> table;
-    return table;
-}
 
 class TAccessibleGrille;
 
@@ -83,7 +75,7 @@ private:
 };
 
 // The widget as a table: the column headers, then the cells row by row, then the widget's
-// own child widgets (the status line lies on the client area). Without a grid, the widget
+// own child widgets (the status line lies on the board). Without a grid, the widget
 // reads as a text with its child widgets.
 class TAccessibleGrille : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -342,29 +334,6 @@ void TAccessibleGrille::SignalerTout()
     signalerTexte(QAccessible::DescriptionChanged, descriptionAvant, description_);
 }
 
-// The status line: its text is the window's status, and a new text is told by the label
-// itself (QLabel announces a change of its text, and nothing when the text stays).
-class TAccessibleStatut : public QAccessibleWidget {
-public:
-    explicit TAccessibleStatut(QLabel *ligne) : QAccessibleWidget(ligne, QAccessible::StatusBar) {}
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? static_cast<QLabel *>(widget())->text() : QAccessibleWidget::text(t);
-    }
-};
-
-class TAccessibleShape : public QAccessibleWidget {
-public:
-    explicit TAccessibleShape(TShape *shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *shape = static_cast<TShape *>(widget());
-        if (t == QAccessible::Name && shape->NomAccessible)
-            return shape->NomAccessible();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 {
     // Asked for each class of the object's meta-object chain, from the most derived.
@@ -372,18 +341,14 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
     auto *widget = qobject_cast<QWidget *>(objet);
     if (!widget)
         return nullptr;
-    if (const auto it = grilles().constFind(widget); it != grilles().cend())
-        return new TAccessibleGrille(widget, *it);
-    if (auto *statut = qobject_cast<TStatusBar *>(widget))
-        return new TAccessibleStatut(statut);
-    if (auto *shape = qobject_cast<TShape *>(widget))
-        return new TAccessibleShape(shape);
+    if (auto *source = dynamic_cast<TAvecGrilleAccessible *>(widget))
+        return new TAccessibleGrille(widget, source->GrilleAccessible());
     return nullptr;
 }
 
 TAccessibleGrille *grilleDe(QWidget *zone)
 {
-    if (!QAccessible::isActive() || !grilles().contains(zone))
+    if (!QAccessible::isActive() || !dynamic_cast<TAvecGrilleAccessible *>(zone))
         return nullptr;
     return dynamic_cast<TAccessibleGrille *>(QAccessible::queryAccessibleInterface(zone));
 }
@@ -391,12 +356,6 @@ TAccessibleGrille *grilleDe(QWidget *zone)
 }  // namespace
 
 void InstallerAccessibilite() { QAccessible::installFactory(fabrique); }
-
-void DecrireGrille(QWidget *zone, TGrilleAccessible grille)
-{
-    grilles().insert(zone, std::move(grille));
-    QObject::connect(zone, &QObject::destroyed, [zone] { grilles().remove(zone); });
-}
 
 void SignalerCase(QWidget *zone, int ligne, int colonne)
 {

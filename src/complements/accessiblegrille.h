@@ -1,9 +1,8 @@
-// What a screen reader reads of widgets that paint their content themselves: a client
-// area drawn as a grid becomes an accessible table, a shape gets a name, and the status
-// line reads as the window's status. Qt builds these accessibility objects only when an
-// assistive technology asks for them; without one, every call below costs a test.
-#ifndef GRV_PLATFORM_ACCESSIBLE_H
-#define GRV_PLATFORM_ACCESSIBLE_H
+// What a screen reader reads of a widget that paints a grid itself: an accessible table, its
+// column headers and cells. Qt builds these accessibility objects only when an assistive
+// technology asks for them; without one, every call below costs a test.
+#ifndef GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
+#define GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 
 #include <QRect>
 #include <QString>
@@ -26,11 +25,16 @@ struct TGrilleAccessible {
     std::function<QRect(int ligne, int colonne)> RectCase;
 };
 
+// A widget that paints a grid derives from this too and says how a reader sees the grid.
+class TAvecGrilleAccessible {
+public:
+    virtual ~TAvecGrilleAccessible() = default;
+    // Asked once, when a reader first looks at the widget.
+    virtual TGrilleAccessible GrilleAccessible() = 0;
+};
+
 // Makes Qt build the interfaces below when an assistive technology asks. Once per program.
 void InstallerAccessibilite();
-
-// The widget reads as the grid for as long as it lives.
-void DecrireGrille(QWidget *zone, TGrilleAccessible grille);
 
 // One cell changed (a token came to rest): its name, and the grid's description with it.
 void SignalerCase(QWidget *zone, int ligne, int colonne);

@@ -1,0 +1,32 @@
+// The application with the general failure handler: a failure escaping any event handler or
+// slot is shown in a box with its text, the program's title and the error icon, and the
+// program goes on.
+#ifndef GRV_COMPLEMENTS_APPLICATION_H
+#define GRV_COMPLEMENTS_APPLICATION_H
+
+#include <QApplication>
+#include <exception>
+
+class TModales;
+
+class TProgramme : public QApplication {
+    Q_OBJECT
+public:
+    // titre: the caption of the failure boxes; modales: where they are shown (kept, not owned).
+    TProgramme(int &argc, char **argv, const QString &titre, TModales &modales);
+
+    bool notify(QObject *receveur, QEvent *evenement) override;
+
+    // The failure handler itself, for a failure caught outside an event (during start-up).
+    void SignalerEchec(const std::exception &e);
+    void SignalerEchec(const QString &texte);
+
+    TModales &Modales() const { return *modales_; }
+    void RemplacerModales(TModales &modales) { modales_ = &modales; }
+
+private:
+    QString titre_;
+    TModales *modales_;
+};
+
+#endif

@@ -1,0 +1,50 @@
+#include "complements/chiffresparposition.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+// The digit a key stands for: by its place on the main row when the platform gives XKB key
+// codes (X11 and Wayland: the Linux input code + 8, so 10 to 18 are the keys 1 to 9 and 19
+// is 0), else by the digit it types; -1 for any other key.
+int chiffreDe(const QKeyEvent &touche)
+{
+    constexpr quint32 CodeTouche1 = 10;
+    constexpr quint32 CodeTouche0 = 19;
+    const quint32 code = touche.nativeScanCode();
+    if (code >= CodeTouche1 && code <= CodeTouche0)
+        return static_cast<int>((code - CodeTouche1 + 1) % 10);
+    if (touche.key() >= Qt::Key_0 && touche.key() <= Qt::Key_9)
+        return touche.key() - Qt::Key_0;
+    return -1;
+}
+
+}  // namespace
+
+TChiffresParPosition::TChiffresParPosition(QWidget *fenetre, const QList<QAction *> &actions)
+    : QObject(fenetre), fenetre_(fenetre)
+{
+    for (QAction *action : actions)
+        actions_.append(action);
+}
+
+bool TChiffresParPosition::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // Before any shortcut sees the key.
+    if (evenement->type() != QEvent::ShortcutOverride || !objet->isWidgetType() || !fenetre_ ||
+        static_cast<QWidget *>(objet)->window() != fenetre_)
+        return false;
+    const auto &touche = static_cast<const QKeyEvent &>(*evenement);
+    const int chiffre = chiffreDe(touche);
+    if (chiffre < 1 || chiffre > actions_.size())
+        return false;
+    const Qt::KeyboardModifiers interdits = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+        Qt::MetaModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    QAction *action = actions_[chiffre - 1];
+    if (action && !(touche.modifiers() & interdits) && action->isEnabled())
+        action->trigger();
+    evenement->accept();
+    return true;
+}

@@ -1,0 +1,44 @@
+#include "complements/modales.h"
+
+#include <QColorDialog>
+
+QMessageBox::StandardButton TModalesQt::Message(QWidget *parent, QMessageBox::Icon icone, const QString &titre,
+                                                const QString &texte, QMessageBox::StandardButtons boutons)
+{
+    QString lignes = texte;
+    lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox boite(icone, titre, lignes, boutons, parent);
+    boite.setTextFormat(Qt::PlainText);
+    const auto reponse = static_cast<QMessageBox::StandardButton>(boite.exec());
+    // Closed by Escape or the window manager: the answer that changes nothing.
+    if (!(boutons & reponse))
+        return boutons & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok;
+    return reponse;
+}
+
+QString TModalesQt::Fichier(QWidget *parent, const TDemandeFichier &demande)
+{
+    QFileDialog boite(parent, demande.Titre);
+    boite.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                     QFileDialog::HideNameFilterDetails);
+    boite.setAcceptMode(demande.Mode);
+    boite.setFileMode(QFileDialog::AnyFile);
+    boite.setNameFilters(demande.Filtres);
+    boite.setDefaultSuffix(demande.ExtensionDefaut);
+    if (!demande.Depart.isEmpty())
+        boite.selectFile(demande.Depart);
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return {};
+    return boite.selectedFiles().constFirst();
+}
+
+QColor TModalesQt::Couleur(QWidget *parent, const QColor &depart)
+{
+    QColorDialog boite(depart, parent);
+    boite.setOption(QColorDialog::DontUseNativeDialog);
+    if (boite.exec() != QDialog::Accepted)
+        return {};
+    return boite.selectedColor();
+}
+
+int TModalesQt::Executer(QDialog &dialogue) { return dialogue.exec(); }

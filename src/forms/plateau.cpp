@@ -1,0 +1,214 @@
+#include "forms/plateau.h"
+
+#include "model/basegv.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+TPlateauVue::TPlateauVue(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Plateau"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    // Holding the focus, the board is where a screen reader stands, and it follows the focus
+    // to the cell told. Nothing shows it: no frame is drawn.
+    setFocusPolicy(Qt::StrongFocus);
+    police_.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    police_.setPixelSize(11);
+}
+
+void TPlateauVue::SetPartie(const TGorvane *partie)
+{
+    partie_ = partie;
+    update();
+}
+
+void TPlateauVue::SetCouleurs(const TCouleurs &couleurs)
+{
+    couleurs_ = couleurs;
+    update();
+}
+
+void TPlateauVue::SetCasesCachees(const QList<QPoint> &cases)
+{
+    for (const QPoint &c : std::as_const(cachees_))
+        update(RectCarre(c.x(), c.y()));
+    cachees_ = cases;
+    for (const QPoint &c : std::as_const(cachees_))
+        update(RectCarre(c.x(), c.y()));
+}
+
+void TPlateauVue::ActualiserCase(int colonne, int ligne) { update(RectCarre(colonne, ligne)); }
+
+void TPlateauVue::ActualiserNumeros()
+{
+    for (int c = 1; c <= NbColonnes; ++c)
+        update(RectNumero(c));
+}
+
+void TPlateauVue::PoserBande(QWidget *bande, int hauteur)
+{
+    bande_ = bande;
+    hauteurBande_ = hauteur;
+    bande_->setParent(this);
+    placerBande();
+}
+
+void TPlateauVue::placerBande()
+{
+    // QStatusBar writes its message from 6 pixels in from its left edge to 12 pixels short of
+    // its right one; the line's text has always stood within 4 pixels of the window's edges,
+    // so the bar reaches past them, where nothing shows.
+    if (bande_)
+        bande_->setGeometry(-DebordGauche, height() - hauteurBande_, width() + DebordGauche + DebordDroit,
+                            hauteurBande_);
+}
+
+// ---- Layout ----------------------------------------------------------------------------
+
+void TPlateauVue::CalculerDimensions()
+{
+    // Nine cells along the smaller side: seven columns and a cell of margin on each side
+    // across, six rows and a cell and a half above and below down.
+    const int m = std::min(width(), height());
+    tailleCase_ = m / 9;
+    hauteurPlateau_ = NbLignes * tailleCase_;
+    largeurPlateau_ = NbColonnes * tailleCase_;
+    origineX_ = (width() - largeurPlateau_) / 2;
+    origineY_ = (height() - hauteurPlateau_) / 2;
+}
+
+int TPlateauVue::ColonneEn(QPoint point) const
+{
+    const bool surPlateau = origineX_ <= point.x() && point.x() < origineX_ + NbColonnes * tailleCase_ &&
+        origineY_ <= point.y() && point.y() < origineY_ + NbLignes * tailleCase_;
+    return surPlateau ? (point.x() - origineX_) / tailleCase_ + 1 : 0;
+}
+
+QRect TPlateauVue::RectCase(int colonne, int ligne) const
+{
+    return QRect(origineX_ + (colonne - 1) * tailleCase_, origineY_ + (NbLignes - ligne) * tailleCase_, tailleCase_,
+                 tailleCase_);
+}
+
+QRect TPlateauVue::RectCarre(int colonne, int ligne) const
+{
+    // The square leaves the pitch's last pixel row and column to the background, and its
+    // first to the grid line.
+    return RectCase(colonne, ligne).adjusted(1, 1, -1, -1);
+}
+
+QRect TPlateauVue::RectNumero(int colonne) const
+{
+    const QFontMetrics mesures(police_);
+    const QString s = QString::number(colonne);
+    const int w = mesures.horizontalAdvance(s);
+    const int h = mesures.height();
+    return QRect(origineX_ + (colonne - 1) * tailleCase_ + (tailleCase_ - w) / 2, origineY_ - h, w, h);
+}
+
+// ---- Painting --------------------------------------------------------------------------
+
+QColor TPlateauVue::CouleurCase(uint8_t valeur) const
+{
+    // An empty cell shows the background. Cells hold 0 to 2 (the reader refuses any other
+    // value), the indices of Table.
+    return VersQColor(valeur == CaseVide ? couleurs_.Fond : couleurs_.Table[valeur]);
+}
+
+void TPlateauVue::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    const QColor fond = VersQColor(couleurs_.Fond);
+    p.fillRect(rect(), fond);
+    if (partie_) {
+        DessinerNumeros(p);
+        // Lines stop one pixel short of their end point.
+        const int t = tailleCase_;
+        p.setPen(QPen(VersQColor(couleurs_.Table[0]), 1));
+        for (int i = 0; i <= NbColonnes; ++i) {
+            if (hauteurPlateau_ > 0)
+                p.drawLine(origineX_ + i * t, origineY_, origineX_ + i * t, origineY_ + hauteurPlateau_ - 1);
+            if (i < NbColonnes && largeurPlateau_ > 0)
+                p.drawLine(origineX_, origineY_ + i * t, origineX_ + largeurPlateau_ - 1, origineY_ + i * t);
+        }
+        const TPlateau &plateau = partie_->Plateaux[partie_->Coup];
+        for (int c = 1; c <= NbColonnes; ++c)
+            for (int r = 1; r <= NbLignes; ++r)
+                DessinerCase(p, c, r, cachees_.contains(QPoint(c, r)) ? CaseVide : plateau[c][r]);
+    }
+    if (!peint_) {
+        peint_ = true;
+        emit PremierePeinture();
+    }
+}
+
+void TPlateauVue::DessinerCase(QPainter &p, int colonne, int ligne, uint8_t valeur) const
+{
+    const int t = tailleCase_;
+    const QRect carre = RectCarre(colonne, ligne);
+    if (carre.isEmpty())
+        return;
+    p.fillRect(carre, VersQColor(couleurs_.Table[0]));
+    // round((c - 0.9) T) and its kin, an exact half rounded away from the cell's centre.
+    constexpr int k = RapportPionDixiemes;
+    const int c = colonne;
+    const int r = ligne;
+    const int gauche = origineX_ + 1 + ((10 * c - k) * t + 4) / 10;
+    const int haut = origineY_ + 1 + ((10 * (NbLignes + 1) - k - 10 * r) * t + 4) / 10;
+    const int droite = origineX_ - 1 + ((10 * c - (10 - k)) * t + 5) / 10;
+    const int bas = origineY_ - 1 + ((10 * NbLignes + k - 10 * r) * t + 5) / 10;
+    if (droite - gauche < 2 || bas - haut < 2)
+        return;
+    // The disc with the box (gauche, haut)-(droite, bas): both pen and brush, for symmetry.
+    p.setPen(QPen(VersQColor(couleurs_.Fond), 1));
+    p.setBrush(CouleurCase(valeur));
+    p.drawEllipse(QRect(gauche, haut, droite - gauche - 1, bas - haut - 1));
+}
+
+void TPlateauVue::DessinerNumeros(QPainter &p) const
+{
+    // The winner's colour once there is one, else the colour of the player to move (the one
+    // whose token falls, during a fall); each digit on an opaque background.
+    const uint8_t joueur = partie_->Gagnant != 0 ? partie_->Gagnant
+        : chute_                                 ? partie_->JoueurCourant()
+                                                 : partie_->JoueurSuivant();
+    const QFontMetrics mesures(police_);
+    p.setFont(police_);
+    p.setPen(CouleurCase(joueur));
+    for (int c = 1; c <= NbColonnes; ++c) {
+        const QRect zone = RectNumero(c);
+        p.fillRect(zone, VersQColor(couleurs_.Fond));
+        p.drawText(QPoint(zone.x(), zone.y() + mesures.ascent()), QString::number(c));
+    }
+}
+
+// ---- Pointer ---------------------------------------------------------------------------
+
+void TPlateauVue::resizeEvent(QResizeEvent *)
+{
+    placerBande();
+    CalculerDimensions();
+    update();
+}
+
+void TPlateauVue::mouseMoveEvent(QMouseEvent *e) { emit SourisDeplacee(e->position().toPoint()); }
+
+void TPlateauVue::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        boutonGauche_ = true;
+}
+
+void TPlateauVue::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || !boutonGauche_)
+        return;
+    boutonGauche_ = false;
+    if (rect().contains(e->position().toPoint()))
+        emit Clic();
+}
+
+void TPlateauVue::mouseDoubleClickEvent(QMouseEvent *) { boutonGauche_ = false; }

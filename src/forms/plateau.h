@@ -1,0 +1,102 @@
+// plateau: the board widget. It lays the board out in its own size, paints it in paintEvent
+// from the game and from what the window tells it to show (the colours, the cells of a
+// winning line hidden by the blink), and reports the pointer and clicks. It changes nothing
+// of the game. The status line lies on its bottom strip, which the layout includes.
+#ifndef GRV_FORMS_PLATEAU_H
+#define GRV_FORMS_PLATEAU_H
+
+#include "complements/accessiblegrille.h"
+#include "forms/couleurs_f.h"
+
+#include <QFont>
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+class TGorvane;
+
+// On each axis a token's disc reaches from 1 - RapportPion to RapportPion of its cell.
+// Painting uses the exact integer forms of that rounding, in tenths.
+constexpr int RapportPionDixiemes = 9;
+
+class TPlateauVue : public QWidget, public TAvecGrilleAccessible {
+    Q_OBJECT
+public:
+    explicit TPlateauVue(QWidget *parent = nullptr);
+
+    // The game shown, or none (the background alone). Kept, not owned; repaints all.
+    void SetPartie(const TGorvane *partie);
+    void SetCouleurs(const TCouleurs &couleurs);
+    // Cells (column 1..7, row 1..6) painted empty whatever they hold: the blink's hidden phase.
+    void SetCasesCachees(const QList<QPoint> &cases);
+    // While a token falls, the column numbers keep the colour of the player moving; they
+    // take the next player's once it rests (ActualiserNumeros).
+    void SetChuteEnCours(bool enCours) { chute_ = enCours; }
+    // What a step changed: one cell (column 1..7, row 1..6), or the column numbers.
+    void ActualiserCase(int colonne, int ligne);
+    void ActualiserNumeros();
+    // Lays the board out in the widget's size: nine cells along the smaller side.
+    void CalculerDimensions();
+    // The status line, kept on the widget's bottom strip.
+    void PoserBande(QWidget *bande, int hauteur);
+    // What a screen reader reads of the board, described by the window.
+    void SetGrilleAccessible(const TGrilleAccessible &grille) { grille_ = grille; }
+    TGrilleAccessible GrilleAccessible() override { return grille_; }
+
+    // The layout (read-only): side of a cell, the board's width, height and top-left corner.
+    int TailleCase() const { return tailleCase_; }
+    int LargeurPlateau() const { return largeurPlateau_; }
+    int HauteurPlateau() const { return hauteurPlateau_; }
+    int OrigineX() const { return origineX_; }
+    int OrigineY() const { return origineY_; }
+    // The column (1..7) under the point, 0 off the board.
+    int ColonneEn(QPoint point) const;
+    // A cell's pitch (column 1..7, row 1..6) in the widget's pixels.
+    QRect RectCase(int colonne, int ligne) const;
+
+signals:
+    void SourisDeplacee(QPoint point);
+    // A press then a release of the left button inside the widget; a double-click's second
+    // press is not one.
+    void Clic();
+    void PremierePeinture();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    // The square, the hole or the token of a cell, as if it held valeur.
+    void DessinerCase(QPainter &p, int colonne, int ligne, uint8_t valeur) const;
+    void DessinerNumeros(QPainter &p) const;
+    // The box of column c's number above the board.
+    QRect RectNumero(int colonne) const;
+    QRect RectCarre(int colonne, int ligne) const;
+    void placerBande();
+    QColor CouleurCase(uint8_t valeur) const;
+
+    const TGorvane *partie_ = nullptr;
+    TCouleurs couleurs_;
+    QList<QPoint> cachees_;
+    bool chute_ = false;
+    QFont police_;
+    TGrilleAccessible grille_;
+    static constexpr int DebordGauche = 2;
+    static constexpr int DebordDroit = 8;
+    QWidget *bande_ = nullptr;
+    int hauteurBande_ = 0;
+    bool boutonGauche_ = false;
+    bool peint_ = false;
+
+    int tailleCase_ = 0;
+    int hauteurPlateau_ = 0;
+    int largeurPlateau_ = 0;
+    int origineX_ = 0;
+    int origineY_ = 0;
+};
+
+#endif
