@@ -2,7 +2,7 @@
 
 #include "complements/modales.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 TProgramme::TProgramme(int &argc, char **argv, const QString &titre, TModales &modales)
     : QApplication(argc, argv), titre_(titre), modales_(&modales)
@@ -25,12 +25,11 @@ void TProgramme::SignalerEchec(const std::exception &e) { SignalerEchec(QString:
 
 void TProgramme::SignalerEchec(const QString &texte)
 {
+    // Over the window in use; during start-up, over the main window still to be shown.
     QWidget *parent = activeWindow();
-    if (!parent) {
-        const QWidgetList fenetres = topLevelWidgets();
-        for (QWidget *w : fenetres)
-            if (w->isWindow() && w->isVisible() && !parent)
-                parent = w;
-    }
+    const QWidgetList fenetres = topLevelWidgets();
+    for (auto i = fenetres.cbegin(); !parent && i != fenetres.cend(); ++i)
+        if (qobject_cast<QMainWindow *>(*i))
+            parent = *i;
     modales_->Message(parent, QMessageBox::Critical, titre_, texte, QMessageBox::Ok);
 }
