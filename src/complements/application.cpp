@@ -21,6 +21,14 @@ bool TProgramme::notify(QObject *receveur, QEvent *evenement)
     return false;
 }
 
+void SignalerEchec(const std::exception &e)
+{
+    auto *programme = qobject_cast<TProgramme *>(QCoreApplication::instance());
+    if (!programme)
+        throw;
+    programme->SignalerEchec(e);
+}
+
 void TProgramme::SignalerEchec(const std::exception &e) { SignalerEchec(QString::fromUtf8(e.what())); }
 
 void TProgramme::SignalerEchec(const QString &texte)

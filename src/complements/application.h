@@ -29,4 +29,9 @@ private:
     TModales *modales_;
 };
 
+// Hands a failure caught in a handler to the program's failure handler, so that it never
+// unwinds through Qt's own frames; rethrows it when the application is no TProgramme.
+// Call it from a catch block.
+void SignalerEchec(const std::exception &e);
+
 #endif

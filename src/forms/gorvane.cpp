@@ -50,14 +50,7 @@ QString CheminParametres(const QString &nom)
 
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
 {
-    try {
-        fenetre.AppliquerCouleurs(LireCouleurs(fichier));
-    } catch (const std::exception &e) {
-        auto *application = qobject_cast<TProgramme *>(QCoreApplication::instance());
-        if (!application)
-            throw;
-        application->SignalerEchec(e);
-    }
+    fenetre.AppliquerCouleurs(LireCouleurs(fichier));
 }
 
 int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &)> &avantBoucle)

@@ -1,6 +1,7 @@
 #include "forms/main_f.h"
 
 #include "complements/accessiblegrille.h"
+#include "complements/application.h"
 #include "complements/chiffresparposition.h"
 #include "complements/modales.h"
 #include "desktop/association.h"
@@ -208,7 +209,11 @@ void TFormMain::AppliquerCouleurs(const TCouleurs &couleurs)
     // Applied before written: a file that cannot be written still leaves the colours in use.
     CouleursEnUsage = couleurs;
     Plateau->SetCouleurs(couleurs);
-    EcrireCouleurs(FichierIni, couleurs);
+    try {
+        EcrireCouleurs(FichierIni, couleurs);
+    } catch (const std::exception &e) {
+        SignalerEchec(e);
+    }
 }
 
 // ---- Column choice ---------------------------------------------------------------------

@@ -47,8 +47,8 @@ public:
     const TCouleurs &Couleurs() const { return CouleursEnUsage; }
 
 public slots:
-    // Puts the colours in use and repaints, then writes them to the settings file (which may
-    // fail: they stay in use).
+    // Puts the colours in use and repaints, then writes them to the settings file; a failure
+    // to write goes to the failure handler and the colours stay in use.
     void AppliquerCouleurs(const TCouleurs &couleurs);
 
 protected:

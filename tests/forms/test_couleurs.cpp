@@ -461,7 +461,6 @@ TEST_F(CouleursLectureSeule, coloursStayAppliedAndEveryApplicationReportsTheFile
 
     in->MenuItemPartieNouvelle->trigger();
     int resultat = -1;
-    // Real clicks and keys: a failure goes to the application's failure handler.
     sansDroits([&] {
         resultat = couleurs([&](QDialog &dialogue) {
             dialogue.show();
