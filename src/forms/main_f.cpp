@@ -503,7 +503,7 @@ void TFormMain::MenuItemDefaireClick()
         return;
     if (Partie->Defaire()) {
         MenuItemRefaire->setEnabled(true);
-        Plateau->update();
+        Plateau->Repeindre();
         ActualiserColonnes();
         SignalerGrille(Plateau);
     }
@@ -517,7 +517,7 @@ void TFormMain::MenuItemRefaireClick()
     TerminerChute();
     if (Partie->Refaire()) {
         MenuItemDefaire->setEnabled(true);
-        Plateau->update();
+        Plateau->Repeindre();
         ActualiserColonnes();
         SignalerGrille(Plateau);
     }

@@ -21,12 +21,18 @@ TPlateauVue::TPlateauVue(QWidget *parent) : QWidget(parent)
 void TPlateauVue::SetPartie(const TGorvane *partie)
 {
     partie_ = partie;
-    update();
+    Repeindre();
 }
 
 void TPlateauVue::SetCouleurs(const TCouleurs &couleurs)
 {
     couleurs_ = couleurs;
+    Repeindre();
+}
+
+void TPlateauVue::Repeindre()
+{
+    numerosDessus_ = false;
     update();
 }
 
@@ -43,6 +49,7 @@ void TPlateauVue::ActualiserCase(int colonne, int ligne) { update(RectCarre(colo
 
 void TPlateauVue::ActualiserNumeros()
 {
+    numerosDessus_ = true;
     for (int c = 1; c <= NbColonnes; ++c)
         update(RectNumero(c));
 }
@@ -124,7 +131,8 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
     const QColor fond = VersQColor(couleurs_.Fond);
     p.fillRect(rect(), fond);
     if (partie_) {
-        DessinerNumeros(p);
+        if (!numerosDessus_)
+            DessinerNumeros(p);
         // Lines stop one pixel short of their end point.
         const int t = tailleCase_;
         p.setPen(QPen(VersQColor(couleurs_.Table[0]), 1));
@@ -138,6 +146,8 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
         for (int c = 1; c <= NbColonnes; ++c)
             for (int r = 1; r <= NbLignes; ++r)
                 DessinerCase(p, c, r, cachees_.contains(QPoint(c, r)) ? CaseVide : plateau[c][r]);
+        if (numerosDessus_)
+            DessinerNumeros(p);
     }
     if (!peint_) {
         peint_ = true;
@@ -191,7 +201,7 @@ void TPlateauVue::resizeEvent(QResizeEvent *)
 {
     placerBande();
     CalculerDimensions();
-    update();
+    Repeindre();
 }
 
 void TPlateauVue::mouseMoveEvent(QMouseEvent *e) { emit SourisDeplacee(e->position().toPoint()); }

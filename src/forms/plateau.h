@@ -35,6 +35,8 @@ public:
     // What a step changed: one cell (column 1..7, row 1..6), or the column numbers.
     void ActualiserCase(int colonne, int ligne);
     void ActualiserNumeros();
+    // Everything changed (another board shown): the whole widget is repainted.
+    void Repeindre();
     // Lays the board out in the widget's size: nine cells along the smaller side.
     void CalculerDimensions();
     // The status line, kept on the widget's bottom strip.
@@ -83,6 +85,10 @@ private:
     TCouleurs couleurs_;
     QList<QPoint> cachees_;
     bool chute_ = false;
+    // The numbers were repainted alone since the last full repaint. At a pixel ratio above 1
+    // a digit's box and the grid's top line share a row of device pixels: repainted alone,
+    // the numbers lie over the line; a full repaint draws the line over them.
+    bool numerosDessus_ = false;
     QFont police_;
     TGrilleAccessible grille_;
     static constexpr int DebordGauche = 2;
