@@ -83,6 +83,49 @@ TEST_F(FichierTest, roundTripKeepsEveryFieldAndTheAbandonedLine)
     EXPECT_EQ(lire(chemin("encore.grv")), lire(chemin("partie.grv")));
 }
 
+// A name is bytes, up to 255 of them: whatever they are (Latin-1 here, no UTF-8) the game
+// saves under them, opens from them and saves back to them. One byte more fails and leaves
+// nothing behind.
+TEST_F(FichierTest, namesUpTo255BytesSaveAndOpenAsGiven)
+{
+    struct Cas {
+        const char *quoi;
+        std::string nom;
+        bool enregistre;
+    };
+    // clang-format off
+    const Cas cas[] = {
+        {"short",     "p.grv",                        true},
+        {"250 bytes", std::string(246, 'n') + ".grv", true},
+        {"255 bytes", std::string(251, 'n') + ".grv", true},
+        {"Latin-1",   "\xe9t\xe9.grv",                true},
+        {"256 bytes", std::string(252, 'n') + ".grv", false},
+    };
+    // clang-format on
+    const TGorvane g = partieAvecLigneAbandonnee();
+    const auto o = g.VersOctets();
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.quoi);
+        const bool enregistre = g.Enregistrer(chemin(k.nom));
+        EXPECT_EQ(enregistre, k.enregistre);
+        if (!enregistre) {
+            EXPECT_TRUE(contenuDossier().empty());
+            continue;
+        }
+        EXPECT_EQ(contenuDossier(), std::vector<std::string>{k.nom});
+        EXPECT_EQ(lire(chemin(k.nom)), Octets(o.begin(), o.end()));
+        TGorvane relu;
+        EXPECT_TRUE(relu.Charger(chemin(k.nom)));
+        EXPECT_EQ(relu, g);
+        relu.JouerCoup(1);
+        EXPECT_TRUE(relu.Enregistrer(chemin(k.nom)));
+        EXPECT_EQ(contenuDossier(), std::vector<std::string>{k.nom});
+        const auto encore = relu.VersOctets();
+        EXPECT_EQ(lire(chemin(k.nom)), Octets(encore.begin(), encore.end()));
+        fs::remove(chemin(k.nom));
+    }
+}
+
 TEST_F(FichierTest, firstMoveFileMatchesByteForByte)
 {
     TGorvane g;
