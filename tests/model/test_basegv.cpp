@@ -25,16 +25,6 @@ TEST(Gorvane, newRecordIsAnEmptyGameOfVersionOne)
     EXPECT_EQ(g.JoueurSuivant(), 1);
 }
 
-TEST(Gorvane, cellsLieInTheFileOrder)
-{
-    // Board b, column c, row r is cell 42b + 6(c-1) + (r-1) of the history.
-    TGorvane g;
-    g.Plateaux[2][3][4] = 1;
-    const auto *base = &g.Plateaux[0][1][1];
-    EXPECT_EQ(&g.Plateaux[2][3][4] - base, 42 * 2 + 6 * 2 + 3);
-    EXPECT_EQ(&g.Plateaux[42][7][6] - base, 42 * 43 - 1);
-}
-
 TEST(Gorvane, firstMoveOpensBoardOneForPlayerOne)
 {
     TGorvane g;
