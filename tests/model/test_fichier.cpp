@@ -159,6 +159,11 @@ TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
 {
     TGorvane source = partieAvecLigneAbandonnee();
     const auto o = source.VersOctets();
+    // Every truncation: a game cut inside any field, by any number of its bytes, is refused.
+    for (std::size_t taille = 0; taille < o.size(); ++taille) {
+        TGorvane g;
+        EXPECT_FALSE(g.DepuisOctets(o.data(), taille)) << taille << " bytes";
+    }
     struct Cas {
         std::size_t taille;
         bool accepte;
