@@ -155,6 +155,24 @@ TEST_F(FichierTest, integersAreLittleEndian)
     EXPECT_EQ((Octets{o.begin() + 10, o.begin() + 14}), (Octets{0x0D, 0x0C, 0x0B, 0x0A}));
 }
 
+// Values that use every byte of a field come back, through the bytes and through a file.
+TEST_F(FichierTest, integersComeBackWithEveryByte)
+{
+    for (const int32_t v : {256, 0x01020304, -2, -256, INT32_MIN, INT32_MAX}) {
+        TGorvane g = partieAvecLigneAbandonnee();
+        g.Version = v;
+        g.NbArriere = ~v;
+        g.NbAvant = v;
+        const auto o = g.VersOctets();
+        TGorvane depuisOctets;
+        EXPECT_TRUE(depuisOctets.DepuisOctets(o.data(), o.size()));
+        EXPECT_EQ(depuisOctets, g) << v;
+        TGorvane depuisFichier;
+        EXPECT_TRUE(g.Enregistrer(chemin("p.grv")) && depuisFichier.Charger(chemin("p.grv")));
+        EXPECT_EQ(depuisFichier, g) << v;
+    }
+}
+
 TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
 {
     TGorvane source = partieAvecLigneAbandonnee();
