@@ -5,13 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+// While a test sets it, every fsync fails, as on a disk that cannot keep the data.
+bool fsyncEchoue = false;
+}  // namespace
+
+// The model's saves, linked into this program, call this fsync in place of the system's.
+extern "C" int fsync(int fd)
+{
+    if (fsyncEchoue) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -336,6 +353,18 @@ TEST_F(FichierTest, saveOntoAFullDiskFailsAndKeepsTheEarlierFile)
     EXPECT_FALSE(ok);
     EXPECT_EQ(apres, avant);
     EXPECT_EQ(noms, (std::vector<std::string>{"p.grv", "remplissage"})) << "no temporary file left behind";
+}
+
+TEST_F(FichierTest, saveWhoseDataDoesNotReachTheDiskFailsAndKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(TGorvane{}.Enregistrer(chemin("p.grv")));
+    const Octets avant = lire(chemin("p.grv"));
+    fsyncEchoue = true;
+    const bool ok = partieAvecLigneAbandonnee().Enregistrer(chemin("p.grv"));
+    fsyncEchoue = false;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lire(chemin("p.grv")), avant);
+    EXPECT_EQ(contenuDossier(), std::vector<std::string>{"p.grv"});
 }
 
 TEST_F(FichierTest, savedFileGetsTheUsualPermissions)
