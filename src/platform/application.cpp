@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/accessible.h"
+#include "platform/traduction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,13 +20,10 @@ TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
     setDesktopFileName(identite_.Id);
     // Qt's own texts (Oui, Non, Annuler, the file dialog) in French, like the rest of the game;
     // then ours, for the few Qt's catalogue leaves in English: installed last, it wins.
-    const auto traduire = [this](const QString &nom, const QString &dossier) {
-        auto *traducteur = new QTranslator(this);
-        if (traducteur->load(nom, dossier))
-            installTranslator(traducteur);
-    };
-    traduire(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    traduire(QStringLiteral("grv_fr"), QStringLiteral(":/i18n"));
+    auto *qt = new QTranslator(this);
+    if (qt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    installTranslator(new TComplementFrancais(this));
     installEventFilter(this);
     InstallerAccessibilite();
     Parametres = arguments();
