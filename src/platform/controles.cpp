@@ -83,8 +83,9 @@ TButton::TButton(QWidget *owner, const QString &nom, const QString &caption, con
 {
     setObjectName(nom);
     setGeometry(place);
-    // Enter belongs to the default button alone; a button with the focus answers Space.
-    setAutoDefault(false);
+    // Enter presses the button that has the focus; the default button takes it only when
+    // the focus is on no button, as on every desktop.
+    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { cliquer(); });
 }
 

@@ -52,7 +52,8 @@ private:
 // A push button with a caption (& marks its accelerator), a Tag and a click handler.
 // Pressed, it first sets its form's modal result to its own ModalResult, then runs OnClick;
 // a modal result other than mrNone then closes the form, even when the handler failed.
-// Enter presses the Default button whichever button has the focus; Escape the Cancel one.
+// Enter presses the button that has the focus, or the Default button when no button has it;
+// Escape presses the Cancel one.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -61,14 +62,20 @@ public:
     int Tag = 0;
     int ModalResult = mrNone;
     TNotifyEvent OnClick;
-    bool Default() const { return isDefault(); }
-    void SetDefault(bool defaut) { setDefault(defaut); }
+    // The designed default: Qt lends the default to whichever button has the focus meanwhile.
+    bool Default() const { return default_; }
+    void SetDefault(bool defaut)
+    {
+        default_ = defaut;
+        setDefault(defaut);
+    }
     bool Cancel() const { return cancel_; }
     void SetCancel(bool annuler) { cancel_ = annuler; }
 
 private:
     void cliquer();
     bool cancel_ = false;
+    bool default_ = false;
 };
 
 #endif

@@ -6,10 +6,22 @@
 #include "modales_script.h"
 
 #include <QCoreApplication>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
+
+// A key pressed and released in a window as the window system reports it: its native code
+// (X11's, evdev + 8), its key, its text and modifiers.
+inline void toucheSysteme(QWindow *fenetre, quint32 code, Qt::Key cle, const QString &texte = {},
+                          Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleExtendedKeyEvent(fenetre, type, cle, mod, code, 0, 0, texte);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
 
 class FenetreTest : public ::testing::Test {
 protected:

@@ -335,8 +335,9 @@ TEST_F(CouleursTest, appliquerRepaintsAndWritesWithTheDialogStillOpen)
     EXPECT_EQ(lire(), applique);
 }
 
-// Valider and Enter apply and close with OK; Annuler and Escape close with Cancel. Keys go
-// to the button that has the focus, the first "Changer", as a user's would.
+// Valider and Enter apply and close with OK; Annuler and Escape close with Cancel. Keys come
+// as the window system hands them to the dialog's window. Enter presses the button that has
+// the focus, and "Valider" only when the focus is on no button.
 struct CasFermeture {
     const char *nom;
     std::function<void(TFormCouleurs &)> geste;
@@ -350,6 +351,7 @@ class Fermeture : public CouleursTest, public ::testing::WithParamInterface<CasF
 TEST_P(Fermeture, closesWithItsModalResult)
 {
     creer();
+    const QByteArray avant = lire();
     Script().formulaire = [this](TDialogForm &form) {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -362,23 +364,66 @@ TEST_P(Fermeture, closesWithItsModalResult)
     EXPECT_EQ(couleurs->ShowModal(), GetParam().resultat);
     EXPECT_TRUE(Script().couleursDeDepart.empty()) << "a \"Changer\" ran";
     EXPECT_EQ(TableCouleurs[0], GetParam().resultat == mrOk ? Lime : clBlue);
+    if (GetParam().resultat != mrOk) {
+        EXPECT_EQ(lire(), avant) << "nothing stored";
+    }
 }
 
-void touche(TFormCouleurs &form, Qt::Key t) { QTest::keyClick(form.focusWidget(), t); }
+// X11 key codes of the keys the dialog answers.
+constexpr quint32 CodeTab = 23, CodeEntree = 36, CodeEntreePave = 104, CodeEchap = 9;
+
+void touche(TFormCouleurs &form, quint32 code, Qt::Key cle)
+{
+    const QString texte = cle == Qt::Key_Tab ? QStringLiteral("\t")
+        : cle == Qt::Key_Escape              ? QStringLiteral("\x1b")
+                                             : QStringLiteral("\r");
+    toucheSysteme(form.windowHandle(), code, cle, texte);
+}
+// Tab until the focus is on the button that reads texte.
+void tabJusqua(TFormCouleurs &form, const QString &texte)
+{
+    for (int essai = 0; essai < 10; ++essai) {
+        const auto *bouton = qobject_cast<QPushButton *>(form.focusWidget());
+        if (bouton && bouton->text() == texte)
+            return;
+        touche(form, CodeTab, Qt::Key_Tab);
+    }
+    ADD_FAILURE() << "no focus on " << texte.toStdString();
+}
+// The focus on the dialog itself, on no button.
+void horsBouton(TFormCouleurs &form) { form.setFocus(); }
 
 // clang-format off
 const CasFermeture casFermeture[] = {
-    {"valider", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonOk->click(); }, mrOk},
-    {"enter", [](TFormCouleurs &f) { touche(f, Qt::Key_Return); }, mrOk},
-    {"keypadEnter", [](TFormCouleurs &f) { touche(f, Qt::Key_Enter); }, mrOk},
-    {"annuler", [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonAnnuler->click(); }, mrCancel},
-    {"escape", [](TFormCouleurs &f) { touche(f, Qt::Key_Escape); }, mrCancel},
+    {"valider",          [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonOk->click(); }, mrOk},
+    {"enterOnNoButton",  [](TFormCouleurs &f) { horsBouton(f); touche(f, CodeEntree, Qt::Key_Return); }, mrOk},
+    {"keypadEnter",      [](TFormCouleurs &f) { horsBouton(f); touche(f, CodeEntreePave, Qt::Key_Enter); }, mrOk},
+    {"enterOnValider",   [](TFormCouleurs &f) { tabJusqua(f, QStringLiteral("Valider")); touche(f, CodeEntree, Qt::Key_Return); }, mrOk},
+    {"annuler",          [](TFormCouleurs &f) { TAccesTest::Couleurs(f).ButtonAnnuler->click(); }, mrCancel},
+    {"enterOnAnnuler",   [](TFormCouleurs &f) { tabJusqua(f, QStringLiteral("Annuler")); touche(f, CodeEntree, Qt::Key_Return); }, mrCancel},
+    {"escape",           [](TFormCouleurs &f) { touche(f, CodeEchap, Qt::Key_Escape); }, mrCancel},
 };
-// clang-format on
-// clang-format off
 INSTANTIATE_TEST_SUITE_P(Couleurs, Fermeture, ::testing::ValuesIn(casFermeture),
                          [](const auto &info) { return std::string(info.param.nom); });
 // clang-format on
+
+// Enter on a focused "Changer" opens the chooser for that colour, and the dialog stays open.
+TEST_F(CouleursTest, enterOnAChangerOpensItsChooser)
+{
+    creer();
+    Script().formulaire = [this](TDialogForm &form) {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        touche(*couleurs, CodeTab, Qt::Key_Tab);
+        EXPECT_EQ(form.focusWidget(), c->Button0);
+        touche(*couleurs, CodeEntree, Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible());
+        form.close();
+        return form.ModalResult();
+    };
+    couleurs->ShowModal();
+    EXPECT_EQ(Script().couleursDeDepart, (std::vector<TColor>{clBlue})) << "the chooser starts at Plateau's colour";
+}
 
 // ---- A settings file that cannot be written --------------------------------------------------
 
