@@ -26,7 +26,8 @@ bool egaux(const char *a, const char *b) { return std::strcmp(a ? a : "", b ? b 
 QString TComplementFrancais::translate(const char *contexte, const char *source, const char *precision, int) const
 {
     for (const TTexte &texte : Textes)
-        if (egaux(contexte, texte.Contexte) && egaux(source, texte.Source) && (!texte.Precision || egaux(precision, texte.Precision)))
+        if (egaux(contexte, texte.Contexte) && egaux(source, texte.Source) &&
+            (!texte.Precision || egaux(precision, texte.Precision)))
             return QString::fromUtf8(texte.Traduction);
     return {};
 }

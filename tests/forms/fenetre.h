@@ -6,10 +6,10 @@
 #include "modales_script.h"
 
 #include <QCoreApplication>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 
