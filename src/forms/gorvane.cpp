@@ -34,7 +34,7 @@ int LancerGorvane(int argc, char **argv, const std::function<void(TApplication &
     int argcQt = 1;
     TApplication application(argcQt, argv, IdentiteGorvane());
     for (int i = ligne.PremierArgument; i < argc; ++i)
-        application.Parametres << QString::fromLocal8Bit(argv[i]);
+        application.Parametres << QByteArray(argv[i]);
     application.Title = TitreProgramme;
     application.CreateForm<TFormMain>();
     application.CreateForm<TFormCouleurs>();

@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <sys/stat.h>
+
 std::unique_ptr<TGorvane> Partie;
 TFormMain *FormMain = nullptr;
 
@@ -28,6 +30,13 @@ TColor couleurCase(uint8_t valeur, TColor fond) { return valeur == CaseVide ? fo
 uint8_t joueurDesNumeros(const TGorvane &partie)
 {
     return partie.Gagnant != 0 ? partie.Gagnant : partie.JoueurSuivant();
+}
+
+// A regular file, or a link to one, under exactly these bytes: a name need not be text.
+bool estFichier(const QByteArray &chemin)
+{
+    struct stat etat {};
+    return ::stat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
 // Tells a screen reader of the cell where a token came to rest; a table reads from the top.
@@ -412,9 +421,12 @@ void TFormMain::TimerAlignementTimer(QObject *)
 
 // ---- Game commands ---------------------------------------------------------------------
 
-void TFormMain::ChangerNomPartie(const QString &nom)
+void TFormMain::ChangerNomPartie(const QByteArray &fichier)
 {
-    NomPartie = nom;
+    // Bytes that are not UTF-8 (an old archive's Latin-1 name) show as U+FFFD; the file
+    // itself is opened and saved under its own bytes.
+    FichierPartie = fichier;
+    NomPartie = QFile::decodeName(fichier);
     SetCaption(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
 }
 
@@ -428,7 +440,7 @@ void TFormMain::FermerPartie()
     ColonneChute = 0;
     LigneChute = 0;
     ColonneSurvol = 0;
-    ChangerNomPartie(QString());
+    ChangerNomPartie(QByteArray());
 }
 
 void TFormMain::TerminerChute()
@@ -474,10 +486,10 @@ void TFormMain::MenuItemPartieOuvrirClick(QObject *)
     if (!ligneDeCommande && !OpenDialog->Execute())
         return;
     FermerPartie();
-    ChangerNomPartie(ligneDeCommande ? Application().Parametres.value(1) : OpenDialog->FileName);
+    ChangerNomPartie(ligneDeCommande ? Application().Parametres.value(1) : QFile::encodeName(OpenDialog->FileName));
     Partie = std::make_unique<TGorvane>();
     try {
-        if (!Partie->Charger(QFile::encodeName(NomPartie).toStdString())) {
+        if (!Partie->Charger(FichierPartie.toStdString())) {
             Application().MessageBox(QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"),
                                      QStringLiteral("Erreur à l'ouverture"), TIcone::Erreur, TBoutons::Ok);
             FermerPartie();
@@ -496,12 +508,12 @@ void TFormMain::MenuItemPartieEnregistrerClick(QObject *)
     if (!Partie)
         return;
     TerminerChute();
-    if (NomPartie.isEmpty()) {
+    if (FichierPartie.isEmpty()) {
         if (!SaveDialog->Execute())
             return;
-        ChangerNomPartie(SaveDialog->FileName);
+        ChangerNomPartie(QFile::encodeName(SaveDialog->FileName));
     }
-    if (!Partie->Enregistrer(QFile::encodeName(NomPartie).toStdString()))
+    if (!Partie->Enregistrer(FichierPartie.toStdString()))
         Application().MessageBox(QStringLiteral("Impossible d'enregistrer la partie !"),
                                  QStringLiteral("Erreur à l'enregistrement"), TIcone::Erreur, TBoutons::Ok);
 }
@@ -513,7 +525,7 @@ void TFormMain::MenuItemPartieEnregistrerSousClick(QObject *Sender)
     TerminerChute();
     if (!SaveDialog->Execute())
         return;
-    ChangerNomPartie(SaveDialog->FileName);
+    ChangerNomPartie(QFile::encodeName(SaveDialog->FileName));
     MenuItemPartieEnregistrerClick(Sender);
 }
 
@@ -586,7 +598,7 @@ void TFormMain::FormCreate(QObject *)
     if (Application().Parametres.size() < 2)
         return;
     // Only the first argument counts: the saved game to open.
-    if (QFileInfo(Application().Parametres[1]).isFile()) {
+    if (estFichier(Application().Parametres[1])) {
         OpenDialog->Tag = 1;
         const auto retour = qScopeGuard([this] { OpenDialog->Tag = 0; });
         MenuItemPartieOuvrirClick(MenuItemPartieOuvrir);

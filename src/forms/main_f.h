@@ -97,7 +97,8 @@ private:
     void QuitterSurvol();
     void JouerColonne(uint8_t colonne);
     void DebuterClignotement();
-    void ChangerNomPartie(const QString &nom);
+    // The file's name is kept as the system's bytes; the caption shows it decoded.
+    void ChangerNomPartie(const QByteArray &fichier);
     void FermerPartie();
     void AssocierExtension();
     // Runs the rest of a fall at once (see the commands that call it).
@@ -116,7 +117,8 @@ private:
     int32_t ColonneChute = 0;   // the move under way (then the winning token): column,
     int32_t LigneChute = 0;     // and row; 0 while no move is under way
     int32_t ColonneSurvol = 0;  // the playable column under the pointer, or 0
-    QString NomPartie;          // the game's file name, empty without one
+    QString NomPartie;          // the game's file name as shown, empty without one
+    QByteArray FichierPartie;   // the same name as the file system has it
 };
 
 extern TFormMain *FormMain;

@@ -26,7 +26,8 @@ TApplication::TApplication(int &argc, char **argv, const TIdentite &identite)
     installTranslator(new TComplementFrancais(this));
     installEventFilter(this);
     InstallerAccessibilite();
-    Parametres = arguments();
+    for (const QString &argument : arguments())
+        Parametres << QFile::encodeName(argument);
 }
 
 TApplication::~TApplication() { detruireForms(); }

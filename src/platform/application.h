@@ -47,8 +47,9 @@ public:
     ~TApplication() override;
 
     QString Title;
-    // The command line, the program's own path first.
-    QStringList Parametres;
+    // The command line as the system gave it, bytes unchanged (a file name need not be
+    // text), the program's own path first.
+    QByteArrayList Parametres;
 
     // Full path of the running program file.
     QString ExeName() const;

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 class DemarrageTest : public ::testing::Test {
@@ -28,7 +31,14 @@ protected:
     }
     void demarrer(const QStringList &arguments)
     {
-        Application().Parametres = QStringList{QStringLiteral("GRV")} + arguments;
+        QByteArrayList octets{"GRV"};
+        for (const QString &argument : arguments)
+            octets << QFile::encodeName(argument);
+        demarrerOctets(octets);
+    }
+    void demarrerOctets(const QByteArrayList &arguments)
+    {
+        Application().Parametres = arguments;
         in.reset();
         form = CreerForm<TFormMain>();
         in.emplace(*form);
@@ -63,7 +73,7 @@ protected:
     bool boiteFenetreVisible = false;
 
 private:
-    QStringList parametres_;
+    QByteArrayList parametres_;
 };
 
 TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
@@ -99,6 +109,31 @@ TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
     Script().fichiers.push_back(std::nullopt);
     form->MenuItemPartieOuvrirClick(in->MenuItemPartieOuvrir);
     EXPECT_EQ(Script().dialoguesFichier.size(), 1u);
+}
+
+// A name that is not UTF-8, as old archives hold (Latin-1 "été"), opens under exactly its
+// bytes and saves back to them; the caption shows the bytes it cannot decode as U+FFFD.
+TEST_F(DemarrageTest, savedGameNamedInLatin1OpensAndSavesUnderItsOwnBytes)
+{
+    const QByteArray dossierOctets = QFile::encodeName(dossier.path());
+    const QByteArray latin1 = dossierOctets + "/\xe9t\xe9.grv";
+    partie(QStringLiteral("p.grv"));
+    ASSERT_EQ(std::rename((dossierOctets + "/p.grv").constData(), latin1.constData()), 0);
+
+    demarrerOctets({"GRV", latin1});
+    ASSERT_NE(Partie, nullptr) << "opened";
+    EXPECT_TRUE(Script().boites.empty());
+    EXPECT_EQ(form->Caption(), QStringLiteral("Zorvel's Gorvane [%1/\uFFFDt\uFFFD.grv]").arg(dossier.path()));
+
+    in->MenuItemColonne3->trigger();
+    in->MenuItemPartieEnregistrer->trigger();
+    EXPECT_TRUE(Script().boites.empty()) << "saved";
+    EXPECT_TRUE(Script().dialoguesFichier.empty()) << "under the name it came with";
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(latin1.toStdString()));
+    EXPECT_EQ(relu, *Partie);
+    const std::filesystem::directory_iterator fichiers(dossierOctets.toStdString());
+    EXPECT_EQ(std::distance(begin(fichiers), end(fichiers)), 1) << "no other file";
 }
 
 TEST_F(DemarrageTest, argumentThatIsNoFileIsAnsweredBeforeTheWindowShows)
