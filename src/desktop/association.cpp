@@ -19,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A cache refresh that takes longer than this is given up; the next start tries again.
-constexpr int DelaiOutilMs = 10000;
-
 [[noreturn]] void echec(const QString &texte) { throw std::runtime_error(texte.toStdString()); }
 
 fs::path cheminNatif(const QString &chemin) { return fs::path(QFile::encodeName(chemin).toStdString()); }
@@ -161,10 +158,12 @@ void delier(const QString &lien)
     QDir().rmdir(QFileInfo(lien).absolutePath());  // only when empty
 }
 
-// Runs a tool that rebuilds a cache the desktop reads in place of our files, when our file
-// changed or is newer than the cache (a failed or interrupted earlier run). A missing tool is
-// skipped; a failing one is not reported: the user could do nothing about it, our files are in
-// place, and the next start tries again since the cache stays older than them.
+// Starts a tool that rebuilds a cache the desktop reads in place of our files, when our file
+// changed or is newer than the cache (a failed or interrupted earlier run). The tool runs on
+// its own, detached: the window need not wait for it, and nothing is done with its answer. A
+// missing tool is skipped; a failing one is not reported: the user could do nothing about
+// it, our files are in place, and the next start tries again since the cache stays older
+// than them.
 void actualiserCache(const QString &outil, const QString &dossier, const QString &cache, const QString &source,
                      bool change)
 {
@@ -175,13 +174,12 @@ void actualiserCache(const QString &outil, const QString &dossier, const QString
     if (programme.isEmpty())
         return;
     QProcess processus;
+    processus.setProgram(programme);
+    processus.setArguments({dossier});
+    processus.setStandardInputFile(QProcess::nullDevice());
     processus.setStandardOutputFile(QProcess::nullDevice());
     processus.setStandardErrorFile(QProcess::nullDevice());
-    processus.start(programme, {dossier});
-    if (!processus.waitForFinished(DelaiOutilMs)) {
-        processus.kill();
-        processus.waitForFinished();
-    }
+    processus.startDetached();
 }
 
 // The program that a desktop entry's Exec starts: its first word, unquoted and unescaped

@@ -24,7 +24,8 @@ public:
 //   <Id>/<NomLien>                       a link to the program, when its path cannot be
 //                                        written in a desktop entry ('%', '=', control characters)
 // A file is replaced only when its content changes; then update-mime-database or
-// update-desktop-database refreshes the desktop's caches, when installed. Nothing is written
+// update-desktop-database, when installed, is started to refresh the desktop's caches and
+// left running on its own: they may be refreshed after Associer returns. Nothing is written
 // when the system's folders already register the type for this program (the package's
 // launcher starts it) and the user's folder holds no registration of an earlier copy.
 class TAssociationFreedesktop : public TAssociation {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -85,6 +86,17 @@ Empreinte empreinte(const QString &dossier)
     return resultat;
 }
 
+// True while a process runs whose command line names a path under dossier, as the cache tools
+// a start leaves running do with the folder they refresh.
+bool processusDans(const QString &dossier)
+{
+    const QByteArray chemin = QFile::encodeName(dossier) + '/';
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(pids.begin(), pids.end(), [&](const QString &pid) {
+        return pid.front().isDigit() && lire(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(chemin);
+    });
+}
+
 Empreinte sans(Empreinte e, const QStringList &noms)
 {
     for (const QString &nom : noms)
@@ -117,9 +129,41 @@ protected:
     QString programme(const QString &dossier) const { return dossier_.filePath(dossier + QStringLiteral("/GRV")); }
     void placerDonnees(const QString &chemin) { environnement_.insert(QStringLiteral("XDG_DATA_HOME"), chemin); }
 
+    void TearDown() override { attendreOutils(); }
+
+    // One start, and then the end of the cache tools it left running.
     Sortie demarrer(const QString &executable) const
     {
+        const Sortie sortie = lancer(executable);
+        attendreOutils();
+        return sortie;
+    }
+    Sortie lancer(const QString &executable) const
+    {
         return executer(QCoreApplication::applicationFilePath(), {OptionAssocier, executable}, environnement_);
+    }
+    void attendreOutils() const
+    {
+        for (int essai = 0; essai < 1500 && processusDans(dossier_.path()); ++essai)
+            QThread::msleep(20);
+    }
+
+    // The PATH holds only a folder of stand-ins for the two cache tools that run the given
+    // shell script, or no tool when there is no script.
+    QString outils() const { return dossier_.filePath(QStringLiteral("outils")); }
+    void remplacerOutils(const QString &script)
+    {
+        QDir(outils()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(outils()));
+        environnement_.insert(QStringLiteral("PATH"), outils());
+        if (script.isEmpty())
+            return;
+        for (const QString &outil :
+             {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
+            ecrireDans(outils() + QLatin1Char('/') + outil, script.toUtf8());
+            ASSERT_TRUE(QFile::setPermissions(outils() + QLatin1Char('/') + outil,
+                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
     }
 
     // Another program's type claiming *.grv, installed system-wide.
@@ -431,26 +475,14 @@ TEST_F(AssociationTest, noLaunchablePathThrowsBeforeWritingAnything)
 
 TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
 {
-    const QString outils = dossier_.filePath(QStringLiteral("outils"));
     const QString exe = programme(QStringLiteral("jeu"));
-    for (const bool echoue : {false, true}) {
-        SCOPED_TRACE(echoue ? "failing tools" : "missing tools");
+    const QProcessEnvironment avecOutils = environnement_;
+    for (const QString &script : {QString(), QStringLiteral("#!/bin/sh\nexit 1\n")}) {
+        SCOPED_TRACE(script.isEmpty() ? "missing tools" : "failing tools");
         QDir(donnees()).removeRecursively();
-        QDir(outils).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(outils));
-        if (echoue) {
-            for (const QString &outil :
-                 {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
-                ecrireDans(outils + QLatin1Char('/') + outil, "#!/bin/sh\nexit 1\n");
-                ASSERT_TRUE(QFile::setPermissions(outils + QLatin1Char('/') + outil,
-                                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-            }
-        }
-        QProcessEnvironment sansOutils = environnement_;
-        sansOutils.insert(QStringLiteral("PATH"), outils);
-        std::swap(environnement_, sansOutils);
+        remplacerOutils(script);
         const Sortie sortie = demarrer(exe);
-        std::swap(environnement_, sansOutils);
+        environnement_ = avecOutils;
         ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dans(QStringLiteral("mime/mime.cache"))));
         EXPECT_FALSE(QFileInfo::exists(dans(QStringLiteral("applications/mimeinfo.cache"))));
@@ -463,6 +495,28 @@ TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
         for (auto it = nos.begin(); it != nos.end(); ++it)
             EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString() << " was rewritten";
     }
+}
+
+// The start does not wait for the tools: they are still at work once it has ended, and run to
+// their end.
+TEST_F(AssociationTest, cacheToolsRunOnAfterTheStart)
+{
+    const QString fin = dossier_.filePath(QStringLiteral("fin"));
+    // Each stand-in waits (a while at most) for the start to end, then tells which folder it
+    // was given.
+    remplacerOutils(QStringLiteral("#!/bin/sh\n"
+                                   "PATH=/usr/bin:/bin i=0\n"
+                                   "while [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done\n"
+                                   "[ -e '%1' ] && printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.fait\"\n")
+                        .arg(fin));
+    const Sortie sortie = lancer(programme(QStringLiteral("jeu")));
+    ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
+    ASSERT_TRUE(ecrire(fin, {}));
+    attendreOutils();
+    EXPECT_EQ(lire(outils() + QStringLiteral("/update-mime-database.fait")).toStdString(),
+              dans(QStringLiteral("mime")).toStdString());
+    EXPECT_EQ(lire(outils() + QStringLiteral("/update-desktop-database.fait")).toStdString(),
+              dans(QStringLiteral("applications")).toStdString());
 }
 
 // ---- The files installed with the program.
