@@ -5,7 +5,7 @@
 #include "forms/main_f.h"
 #include "platform/application.h"
 
-#include <iostream>
+#include <cstdio>
 
 const TIdentite &IdentiteGorvane()
 {
@@ -26,7 +26,7 @@ const TIdentite &IdentiteGorvane()
 int LancerGorvane(int argc, char **argv, const std::function<void(TApplication &)> &avantBoucle)
 {
     // Before the application: --help and --version need no display and leave no trace.
-    const TLigneCommande ligne = LireLigneCommande(argc, argv, std::cout);
+    const TLigneCommande ligne = LireLigneCommande(argc, argv, stdout);
     if (ligne.CodeSortie)
         return *ligne.CodeSortie;
     // Qt sees none of the arguments, so that none is taken for one of its own options
