@@ -22,6 +22,9 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
+// Failures show paths as text.
+void PrintTo(const QString &texte, std::ostream *os) { *os << texte.toStdString(); }
+
 namespace {
 
 // The test program started as one start of the game: it registers the given program file.
@@ -236,22 +239,27 @@ TEST_F(AssociationTest, secondStartTouchesNothing)
     EXPECT_EQ(empreinte(donnees()), avant);
 }
 
-// From a plain path, to one the entry reaches through the link, and back to a plain one.
+// To a path of the same length, to one the entry reaches through the link, and back to a
+// plain one.
 TEST_F(AssociationTest, entryFollowsTheProgramWhenItMoves)
 {
-    const QString premier = programme(QStringLiteral("premier"));
+    const QString jeu1 = programme(QStringLiteral("jeu1"));
+    const QString jeu2 = programme(QStringLiteral("jeu2"));
     const QString pourcent = programme(QStringLiteral("100%"));
-    const QString dernier = programme(QStringLiteral("dernier"));
 
-    ASSERT_EQ(demarrer(premier).code, 0);
+    ASSERT_EQ(demarrer(jeu1).code, 0);
     const Empreinte debut = empreinte(donnees());
+    ASSERT_EQ(demarrer(jeu2).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(jeu2));
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), jeu2);
+
     ASSERT_EQ(demarrer(pourcent).code, 0);
     EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")),
               QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
     EXPECT_EQ(QFileInfo(dans(CheminLien)).symLinkTarget(), pourcent);
 
-    ASSERT_EQ(demarrer(dernier).code, 0);
-    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dernier));
+    ASSERT_EQ(demarrer(jeu1).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(jeu1));
     EXPECT_FALSE(QFileInfo::exists(dans(CheminLien)) || QFileInfo(dans(CheminLien)).isSymLink());
     // The type and the icons did not change.
     const QStringList changes = {CheminEntree, QStringLiteral("applications/mimeinfo.cache")};
@@ -296,8 +304,10 @@ TEST_P(ExecTest, quotesEscapesOrLinksThePath)
     const QString dossier = dossier_.filePath(QString::fromUtf8(c.dossier));
     const QString exe = dossier + QStringLiteral("/GRV");
     const QString traces = dossier_.filePath(QStringLiteral("arguments"));
-    // A stand-in for the game that tells which file it was asked to open.
-    ecrireDans(exe, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(traces).toUtf8());
+    // A stand-in for the game that tells which file it was asked to open: the trace appears
+    // whole, renamed into place once written.
+    ecrireDans(exe,
+               QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(traces).toUtf8());
     ASSERT_TRUE(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const Sortie sortie = demarrer(exe);
@@ -364,7 +374,7 @@ void installerLanceur(const QString &systeme, const QString &exec, const QString
 struct CasSysteme {
     const char *nom;
     const char *dossier;  // of the program, under the scratch folder
-    const char *exec;     // %1 the program, %2 a link to it
+    const char *exec;     // %1 the program, %2 a link to it, %3 the scratch folder
     const char *types;
     bool avecType;  // the MIME package installed too
     bool ecrit;     // the start registers the type for the user
@@ -386,8 +396,10 @@ TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
     // Only our system folder: the machine's own may hold the installed package.
     environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
     environnement_.insert(QStringLiteral("PATH"), QFileInfo(exe).absolutePath() + QStringLiteral(":/usr/bin:/bin"));
-    const QString exec =
-        QString::fromUtf8(c.exec).replace(QStringLiteral("%1"), exe).replace(QStringLiteral("%2"), lien);
+    const QString exec = QString::fromUtf8(c.exec)
+                             .replace(QStringLiteral("%1"), exe)
+                             .replace(QStringLiteral("%2"), lien)
+                             .replace(QStringLiteral("%3"), dossier_.path());
     installerLanceur(systeme(), exec, QString::fromUtf8(c.types), c.avecType);
 
     const Sortie sortie = demarrer(exe);
@@ -404,6 +416,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasSysteme{"thisProgram", "jeux", "%1 %f", "application/x-gorvane-save;", true, false},
         CasSysteme{"quoted", "mes jeux", "\"%1\" %f", "application/x-gorvane-save;", true, false},
+        // Inside the quotes '"', '`', '$' and '\' take a backslash, doubled by the key file.
+        CasSysteme{"quotedDollar", "$HOME", R"("%3/\\$HOME/GRV" %f)", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quotedDoubleQuote", R"(dit "oui")", R"("%3/dit \\"oui\\"/GRV" %f)", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quotedBacktick", "a`id`b", R"("%3/a\\`id\\`b/GRV" %f)", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quotedBackslash", R"(a\b)", R"("%3/a\\\\b/GRV" %f)", "application/x-gorvane-save;", true, false},
         CasSysteme{"throughALink", "jeux", "%2 %f", "application/x-gorvane-save;", true, false},
         CasSysteme{"bareNameOnPath", "jeux", "GRV %f", "Text/plain;application/x-gorvane-save;", true, false},
         CasSysteme{"anotherProgram", "jeux", "/bin/sh %f", "application/x-gorvane-save;", true, true},
