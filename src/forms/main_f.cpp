@@ -616,6 +616,7 @@ void TFormMain::AssocierExtension()
     // Every start: opening a saved game from the file manager then starts this program file.
     try {
         Application().Association().Associer(Application().ExeName());
+        Application().Association().ActualiserCaches();
     } catch (...) {
         Application().MessageBox(QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
                                  TitreProgramme, TIcone::Erreur, TBoutons::Ok);

@@ -565,7 +565,9 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == OptionAssocier) {
         try {
-            TAssociationFreedesktop(IdentiteGorvane()).Associer(arguments[2]);
+            TAssociationFreedesktop association(IdentiteGorvane());
+            association.Associer(arguments[2]);
+            association.ActualiserCaches();
             return 0;
         } catch (const std::runtime_error &e) {
             std::cerr << e.what() << '\n';
