@@ -1,5 +1,6 @@
-# One entry point: every target installs the Debian packages it needs first.
-.PHONY: all deps build run test asan bench fuzz aleatoire deb clean
+# One entry point: every target installs the Debian packages it needs first, and no more
+# (the sections of tools/packages.txt).
+.PHONY: all build run test asan bench fuzz aleatoire deb clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
@@ -8,23 +9,27 @@ PARTIE_GAGNEE = tests/e2e/fixtures/victoire-colonne1.grv
 
 all: build
 
-deps:
-	@sh tools/deps.sh
-
-build: deps
-	@cmake --preset default >/dev/null
+# Everything: the game, the tests and the benchmarks.
+build:
+	@sh tools/deps.sh run test bench
+	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=ON >/dev/null
 	@cmake --build --preset default
 
 # The game alone: the tests and benchmarks are left to `make test` and `make bench`.
-run: deps
-	@cmake --preset default >/dev/null
+run:
+	@sh tools/deps.sh run
+	@cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
 	@cmake --build --preset default --target GRV
 	./build/default/GRV
 
-test: build
+test:
+	@sh tools/deps.sh run test
+	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=OFF >/dev/null
+	@cmake --build --preset default
 	ctest --preset default
 
-asan: deps
+asan:
+	@sh tools/deps.sh run test
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	ctest --preset asan
@@ -32,23 +37,26 @@ asan: deps
 bench: build
 	./build/default/bench/bench_model
 	./build/default/bench/bench_peinture
-	xvfb-run -a bench/demarrage.sh build/default/bench/grv_mesure build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
-	xvfb-run -a bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
+	xvfb-run -a -s -noreset bench/demarrage.sh build/default/bench/grv_mesure build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
+	xvfb-run -a -s -noreset bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
 
 # The random long run of the window, under the sanitizers, as long as asked.
-aleatoire: deps
+aleatoire:
+	@sh tools/deps.sh run test
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan --target test_fenetres
 	GRV_ALEATOIRE_ACTIONS=$(ACTIONS) GRV_ALEATOIRE_GRAINE=$(GRAINE) ./build/asan/tests/test_fenetres --gtest_filter='Aleatoire*'
 
-fuzz: deps
+fuzz:
+	@sh tools/deps.sh run fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	sh tools/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 # The Debian package, built from a copy of the tree under build/deb; prints its path.
 # `make deb DEB_BUILD_OPTIONS=nocheck` skips the tests at build time.
-deb: deps
+deb:
+	@sh tools/deps.sh run test deb
 	@sh tools/deb.sh
 
 clean:

@@ -1,11 +1,17 @@
 #!/bin/sh
-# Installs whichever packages of tools/packages.txt are missing; does nothing when all are there.
+# Installs the missing packages of the sections of tools/packages.txt named as arguments
+# (run, test, deb, bench, fuzz); does nothing when all are there.
 set -eu
 here=$(dirname "$0")
+[ $# -gt 0 ] || { echo "usage: $0 SECTION..." >&2; exit 2; }
 missing=""
-for p in $(grep -v '^#' "$here/packages.txt"); do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing="$missing $p"
+for section in "$@"; do
+    grep -q "^\[$section\]\$" "$here/packages.txt" || { echo "$0: no section [$section]" >&2; exit 2; }
+    for p in $(awk -v s="[$section]" '/^\[/ { dedans = ($0 == s); next } dedans && !/^#/ && NF { print $1 }' \
+        "$here/packages.txt"); do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+        [ "$status" = "installed" ] || missing="$missing $p"
+    done
 done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"

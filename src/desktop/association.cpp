@@ -1,15 +1,16 @@
 #include "desktop/association.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -18,9 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A cache refresh that takes longer than this is given up; the next start tries again.
-constexpr int DelaiOutilMs = 10000;
 
 [[noreturn]] void echec(const QString &texte) { throw std::runtime_error(texte.toStdString()); }
 
@@ -33,7 +31,9 @@ void creerDossier(const QString &dossier)
 }
 
 // Writes contenu unless the file holds it already, so that an unchanged registration keeps
-// its files and their dates; true when it wrote.
+// its files and their dates; true when it wrote. A complete file is renamed into place, but
+// not forced to the disk first: these are copies of the program's own data, compared and
+// rewritten at every start, and a first start need not wait for the disk.
 bool ecrireSiChange(const QString &chemin, const QByteArray &contenu)
 {
     QFile actuel(chemin);
@@ -41,10 +41,16 @@ bool ecrireSiChange(const QString &chemin, const QByteArray &contenu)
         return false;
     actuel.close();
     creerDossier(QFileInfo(chemin).absolutePath());
-    QSaveFile sortie(chemin);
-    sortie.setDirectWriteFallback(false);
-    if (!sortie.open(QIODevice::WriteOnly) || sortie.write(contenu) != contenu.size() || !sortie.commit())
+    // Created as any new file is (0666 less the umask), under a name of this process alone.
+    QFile sortie(QStringLiteral("%1.%2.tmp").arg(chemin).arg(QCoreApplication::applicationPid()));
+    sortie.remove();  // left by a process of the same number that died
+    const bool ecrit = sortie.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+        sortie.write(contenu) == contenu.size() && sortie.flush() &&
+        std::rename(QFile::encodeName(sortie.fileName()).constData(), QFile::encodeName(chemin).constData()) == 0;
+    if (!ecrit) {
+        sortie.remove();
         echec(QStringLiteral("Impossible d'écrire dans %1").arg(chemin));
+    }
     return true;
 }
 
@@ -161,27 +167,30 @@ void delier(const QString &lien)
     QDir().rmdir(QFileInfo(lien).absolutePath());  // only when empty
 }
 
-// Runs a tool that rebuilds a cache the desktop reads in place of our files, when our file
-// changed or is newer than the cache (a failed or interrupted earlier run). A missing tool is
-// skipped; a failing one is not reported: the user could do nothing about it, our files are in
-// place, and the next start tries again since the cache stays older than them.
-void actualiserCache(const QString &outil, const QString &dossier, const QString &cache, const QString &source,
-                     bool change)
+// A cache the desktop reads in place of our files needs its tool when our file changed or is
+// newer than the cache (a failed or interrupted earlier run).
+bool cachePerime(const QString &dossier, const QString &cache, const QString &source, bool change)
 {
     const QFileInfo infoCache(dossier + QLatin1Char('/') + cache);
-    if (!change && infoCache.exists() && infoCache.lastModified() >= QFileInfo(source).lastModified())
-        return;
+    return change || !infoCache.exists() || infoCache.lastModified() < QFileInfo(source).lastModified();
+}
+
+// Starts a tool that rebuilds a cache. It runs on its own, detached, and nothing is done with
+// its answer. A missing tool is skipped; a failing one is not reported: the user could do
+// nothing about it, our files are in place, and the next start tries again since the cache
+// stays older than them.
+void lancerOutil(const QString &outil, const QString &dossier)
+{
     const QString programme = QStandardPaths::findExecutable(outil);
     if (programme.isEmpty())
         return;
     QProcess processus;
+    processus.setProgram(programme);
+    processus.setArguments({dossier});
+    processus.setStandardInputFile(QProcess::nullDevice());
     processus.setStandardOutputFile(QProcess::nullDevice());
     processus.setStandardErrorFile(QProcess::nullDevice());
-    processus.start(programme, {dossier});
-    if (!processus.waitForFinished(DelaiOutilMs)) {
-        processus.kill();
-        processus.waitForFinished();
-    }
+    processus.startDetached();
 }
 
 // The program that a desktop entry's Exec starts: its first word, unquoted and unescaped
@@ -275,8 +284,16 @@ void TAssociationFreedesktop::Associer(const QString &executable)
         delier(lien);
     const bool entreeChange = ecrireSiChange(entree, entreeBureau(identite_, parLien ? lien : programme));
 
-    actualiserCache(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"),
-                    QStringLiteral("mime.cache"), paquet, mimeChange);
-    actualiserCache(QStringLiteral("update-desktop-database"), donnees + QStringLiteral("/applications"),
-                    QStringLiteral("mimeinfo.cache"), entree, entreeChange);
+    const QString mime = donnees + QStringLiteral("/mime");
+    const QString applications = donnees + QStringLiteral("/applications");
+    if (cachePerime(mime, QStringLiteral("mime.cache"), paquet, mimeChange))
+        outils_.emplace_back(QStringLiteral("update-mime-database"), mime);
+    if (cachePerime(applications, QStringLiteral("mimeinfo.cache"), entree, entreeChange))
+        outils_.emplace_back(QStringLiteral("update-desktop-database"), applications);
+}
+
+void TAssociationFreedesktop::ActualiserCaches()
+{
+    for (const auto &[outil, dossier] : std::exchange(outils_, {}))
+        lancerOutil(outil, dossier);
 }

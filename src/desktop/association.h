@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // The operations start-up needs to register the saved-game type with the desktop.
 class TAssociation {
 public:
@@ -14,6 +17,9 @@ public:
     // Registers the type for this program file; throws std::runtime_error on any failure
     // (what was written before the failure stays).
     virtual void Associer(const QString &executable) = 0;
+    // Starts, detached, the tools that refresh the desktop's caches after what Associer
+    // wrote: nothing waits for them, and start-up calls this once the window is painted.
+    virtual void ActualiserCaches() {}
 };
 
 // Per user, under $XDG_DATA_HOME (default ~/.local/share), for the identity's Id:
@@ -23,20 +29,23 @@ public:
 //   icons/hicolor/<size>/apps/<Id>.png and scalable/apps/<Id>.svg
 //   <Id>/<NomLien>                       a link to the program, when its path cannot be
 //                                        written in a desktop entry ('%', '=', control characters)
-// A file is replaced only when its content changes; then update-mime-database or
-// update-desktop-database refreshes the desktop's caches, when installed. Nothing is written
+// A file is replaced only when its content changes; then ActualiserCaches starts
+// update-mime-database or update-desktop-database, when installed, to refresh the desktop's
+// caches, and leaves them running on their own. Nothing is written
 // when the system's folders already register the type for this program (the package's
 // launcher starts it) and the user's folder holds no registration of an earlier copy.
 class TAssociationFreedesktop : public TAssociation {
 public:
     explicit TAssociationFreedesktop(TIdentite identite);
     void Associer(const QString &executable) override;
+    void ActualiserCaches() override;
     // Not the launcher's Id: a hidden entry of the launcher's own name, found first in the
     // user's folder, would hide the installed launcher from the menus.
     QString IdOuverture() const;
 
 private:
     TIdentite identite_;
+    std::vector<std::pair<QString, QString>> outils_;  // tool, folder: the caches to refresh
 };
 
 #endif  // GRV_ASSOCIATION_H

@@ -11,10 +11,48 @@
 #include "forms/main_f.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
-#include <iostream>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Runs action once, when the widget's first painting is done.
+class TApresPeinture : public QObject {
+public:
+    TApresPeinture(QWidget *widget, std::function<void()> action) : QObject(widget), action_(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Paint) {
+            objet->removeEventFilter(this);
+            // Queued: the painting this event brings is done first.
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void apresPremierePeinture(QWidget *widget, std::function<void()> action)
+{
+    new TApresPeinture(widget, std::move(action));
+}
+
+}  // namespace
 
 const TIdentite &IdentiteGorvane()
 {
@@ -56,7 +94,7 @@ void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
 int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &)> &avantBoucle)
 {
     // Before the application: --help and --version need no display and leave no trace.
-    const TLigneCommande ligne = LireLigneCommande(argc, argv, std::cout);
+    const TLigneCommande ligne = LireLigneCommande(argc, argv, stdout);
     if (ligne.CodeSortie)
         return *ligne.CodeSortie;
     // Qt sees none of the arguments, so that none is taken for one of its own options
@@ -68,9 +106,9 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
     QGuiApplication::setDesktopFileName(IdentiteGorvane().Id);
     InstallerTraductions(application);
     InstallerAccessibilite();
-    QStringList parametres;
+    QByteArrayList parametres;
     for (int i = ligne.PremierArgument; i < argc; ++i)
-        parametres << QString::fromLocal8Bit(argv[i]);
+        parametres << QByteArray(argv[i]);  // a file name need not be text
 
     TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini")));
     TAssociationFreedesktop association(IdentiteGorvane());
@@ -83,6 +121,8 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
         application.SignalerEchec(e);
     }
     DemarrerCouleurs(fenetre, fichierIni);
+    // The desktop's cache tools need no answer: they start once the window is painted.
+    apresPremierePeinture(fenetre.centralWidget(), [&association] { association.ActualiserCaches(); });
     if (avantBoucle)
         avantBoucle(application);
     fenetre.show();

@@ -19,15 +19,15 @@ constexpr std::string_view Aide = "Zorvel's Gorvane : quatre en ligne pour deux 
 
 constexpr std::string_view Version = "GRV (Gorvane) " GRV_VERSION "\n";
 
-int repondre(std::ostream &sortie, std::string_view texte)
+int repondre(std::FILE *sortie, std::string_view texte)
 {
-    sortie << texte << std::flush;
-    return sortie ? 0 : 1;
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size();
+    return ecrit && std::fflush(sortie) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
-TLigneCommande LireLigneCommande(int argc, const char *const *argv, std::ostream &sortie)
+TLigneCommande LireLigneCommande(int argc, const char *const *argv, std::FILE *sortie)
 {
     TLigneCommande ligne;
     if (argc < 2)

@@ -4,8 +4,8 @@
 #ifndef GRV_FORMS_LIGNECOMMANDE_H
 #define GRV_FORMS_LIGNECOMMANDE_H
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 
 struct TLigneCommande {
     // Set when the program has answered in the terminal and ends with this code.
@@ -14,7 +14,8 @@ struct TLigneCommande {
     int PremierArgument = 1;
 };
 
-// Reads argv[1]; the answers go to sortie (a failed write gives a non-zero code).
-TLigneCommande LireLigneCommande(int argc, const char *const *argv, std::ostream &sortie);
+// Reads argv[1]; the answers go to sortie (a failed write gives a non-zero code). A C stream,
+// not std::cout: the iostreams' start-up alone would cost the window 0.4 MB.
+TLigneCommande LireLigneCommande(int argc, const char *const *argv, std::FILE *sortie);
 
 #endif

@@ -23,12 +23,21 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Qt's name filters; the dialogs hide the pattern behind each description, which is shown as
 // written ("*.*" means every file, as users expect).
 const QStringList FiltresParties = {QStringLiteral("Parties de Gorvane (*.grv) (*.grv)"),
                                     QStringLiteral("Tous fichiers (*.*) (*)")};
+
+// A regular file, or a link to one, under exactly these bytes: a name need not be text.
+bool estFichier(const QByteArray &chemin)
+{
+    struct stat etat {};
+    return ::stat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
+}
 
 }  // namespace
 
@@ -359,9 +368,12 @@ void TFormMain::TimerAlignementTimer()
 
 // ---- Game commands ---------------------------------------------------------------------
 
-void TFormMain::ChangerNomPartie(const QString &nom)
+void TFormMain::ChangerNomPartie(const QByteArray &fichier)
 {
-    NomPartie = nom;
+    // Bytes that are not UTF-8 (an old archive's Latin-1 name) show as U+FFFD; the file
+    // itself is opened and saved under its own bytes.
+    FichierPartie = fichier;
+    NomPartie = QFile::decodeName(fichier);
     setWindowTitle(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
 }
 
@@ -378,7 +390,7 @@ void TFormMain::FermerPartie()
     ColonneChute = 0;
     LigneChute = 0;
     ColonneSurvol = 0;
-    ChangerNomPartie(QString());
+    ChangerNomPartie(QByteArray());
 }
 
 void TFormMain::TerminerChute()
@@ -425,23 +437,24 @@ void TFormMain::MenuItemPartieNouvelleClick()
 
 void TFormMain::MenuItemPartieOuvrirClick() { Ouvrir(std::nullopt); }
 
-void TFormMain::Ouvrir(const std::optional<QString> &ligneDeCommande)
+void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
 {
     TerminerChute();
-    QString nom;
+    QByteArray fichier;
     if (ligneDeCommande) {
-        nom = *ligneDeCommande;
+        fichier = *ligneDeCommande;
     } else {
-        nom = Modales.Fichier(this, OpenDialog);
+        const QString nom = Modales.Fichier(this, OpenDialog);
         if (nom.isEmpty())
             return;
         OpenDialog.Depart = nom;  // the dialog opens on the name last confirmed
+        fichier = QFile::encodeName(nom);
     }
     FermerPartie();
-    ChangerNomPartie(nom);
+    ChangerNomPartie(fichier);
     Partie = std::make_unique<TGorvane>();
     try {
-        if (!Partie->Charger(QFile::encodeName(NomPartie).toStdString())) {
+        if (!Partie->Charger(FichierPartie.toStdString())) {
             Erreur(QStringLiteral("Erreur à l'ouverture"),
                    QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
             FermerPartie();
@@ -468,13 +481,13 @@ void TFormMain::MenuItemPartieEnregistrerClick()
     if (!Partie)
         return;
     TerminerChute();
-    if (NomPartie.isEmpty()) {
+    if (FichierPartie.isEmpty()) {
         const QString nom = DemanderNomEnregistrement();
         if (nom.isEmpty())
             return;
-        ChangerNomPartie(nom);
+        ChangerNomPartie(QFile::encodeName(nom));
     }
-    if (!Partie->Enregistrer(QFile::encodeName(NomPartie).toStdString()))
+    if (!Partie->Enregistrer(FichierPartie.toStdString()))
         Erreur(QStringLiteral("Erreur à l'enregistrement"), QStringLiteral("Impossible d'enregistrer la partie !"));
 }
 
@@ -486,7 +499,7 @@ void TFormMain::MenuItemPartieEnregistrerSousClick()
     const QString nom = DemanderNomEnregistrement();
     if (nom.isEmpty())
         return;
-    ChangerNomPartie(nom);
+    ChangerNomPartie(QFile::encodeName(nom));
     MenuItemPartieEnregistrerClick();
 }
 
@@ -549,7 +562,7 @@ void TFormMain::MenuItemAProposClick()
 
 // ---- Start ----------------------------------------------------------------------------
 
-void TFormMain::FormCreate(const QStringList &parametres)
+void TFormMain::FormCreate(const QByteArrayList &parametres)
 {
     AssocierExtension();
     FermerPartie();
@@ -557,7 +570,7 @@ void TFormMain::FormCreate(const QStringList &parametres)
     if (parametres.isEmpty())
         return;
     // Only the first argument counts: the saved game to open.
-    if (QFileInfo(parametres.first()).isFile())
+    if (estFichier(parametres.first()))
         Ouvrir(parametres.first());
     else
         Erreur(

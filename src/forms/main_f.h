@@ -40,7 +40,7 @@ public:
     // Start-up's work once the window exists, before it shows: the file-type registration,
     // no game, and the saved game named by the first of parametres (the program's
     // arguments, the program itself excluded), if any.
-    void FormCreate(const QStringList &parametres);
+    void FormCreate(const QByteArrayList &parametres);
 
     // The game shown, or none: for reading.
     const TGorvane *PartieCourante() const { return Partie.get(); }
@@ -82,13 +82,14 @@ private:
     void DebuterClignotement();
     // The winning line's cells, through the resting token, on the board.
     QList<QPoint> CasesAlignees() const;
-    void ChangerNomPartie(const QString &nom);
+    // The file's name is kept as the system's bytes; the caption shows it decoded.
+    void ChangerNomPartie(const QByteArray &fichier);
     void FermerPartie();
     void AssocierExtension();
     // Runs the rest of a fall at once (see the commands that call it).
     void TerminerChute();
     // Open: the name given on the command line, else the one the dialog asks for.
-    void Ouvrir(const std::optional<QString> &ligneDeCommande);
+    void Ouvrir(const std::optional<QByteArray> &ligneDeCommande);
     // A name from the save dialog, or empty when it was cancelled.
     QString DemanderNomEnregistrement();
     // A failure told in a box with the error icon and an OK button.
@@ -132,7 +133,8 @@ private:
     int LigneChute = 0;        // and row; 0 while no move is under way
     int ColonneSurvol = 0;     // the playable column under the pointer, or 0
     bool LigneMontree = true;  // the blink's phase: the winning line shown, or hidden
-    QString NomPartie;         // the game's file name, empty without one
+    QString NomPartie;         // the game's file name as shown, empty without one
+    QByteArray FichierPartie;  // the same name as the file system has it
 };
 
 #endif

@@ -189,11 +189,14 @@ bool ecrireTout(int fd, const uint8_t *octets, std::size_t taille)
     return true;
 }
 
-// Creates a new file beside nomFichier, with the permissions a new file gets from the umask.
+// Creates a new file in nomFichier's folder, with the permissions a new file gets from the
+// umask. Its name is short and its own: one built from the target's would pass the 255 bytes
+// a name may hold when the target's comes close to them.
 int creerTemporaire(const std::string &nomFichier, std::string &nomTemporaire)
 {
+    const std::string dossier = nomFichier.substr(0, nomFichier.rfind('/') + 1);
     for (int essai = 0; essai < 100; ++essai) {
-        nomTemporaire = nomFichier + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(essai);
+        nomTemporaire = dossier + ".grv-" + std::to_string(::getpid()) + "-" + std::to_string(essai);
         const int fd = ::open(nomTemporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -11,6 +11,8 @@ mkdir -p "$PARTIES"
 
 demarrer
 arreter
+# The desktop's caches are refreshed once the window is up, by tools left running on their own.
+attendre_outils || echec "the desktop's cache tools did not end"
 cp "$FIXTURE" "$PARTIES/partie.grv"
 # xdg-mime asks gio in a GNOME session; without a desktop it would ask file(1).
 type=$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$PARTIES/partie.grv")

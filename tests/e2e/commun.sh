@@ -10,11 +10,21 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 PID=
+# Waits, 30 s at most, for the desktop's cache tools a start of the program leaves running
+# on the folders of its registration, here under $TEMP; fails when they do not end.
+attendre_outils() {
+    for i in $(seq 1 300); do
+        pgrep -f -- "$TEMP/" >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
 terminer() {
     if [ -n "$PID" ]; then
         kill "$PID" 2>/dev/null || true
         wait "$PID" 2>/dev/null || true
     fi
+    attendre_outils || true
     rm -rf "$TEMP"
 }
 trap terminer EXIT

@@ -66,3 +66,25 @@ for cas in "${FENETRES[@]}"; do
     arreter
     echo "GRV ${arguments[*]}: $titre"
 done
+
+# A saved game whose name is not UTF-8 (Latin-1 "été", as old archives hold), one move
+# before its win: it opens under exactly its bytes, the caption shows the bytes it cannot
+# decode as U+FFFD, and Ctrl+E after the winning move saves back to those same bytes.
+latin1=$'\xe9t\xe9.grv'
+cp "$FIXTURE" "$latin1"
+printf '\006' | dd of="$latin1" bs=1 seek=4 conv=notrunc status=none   # Coup 6 of 7
+printf '\000' | dd of="$latin1" bs=1 seek=15 conv=notrunc status=none  # no winner yet
+"$GRV" "$latin1" &
+PID=$!
+FENETRE=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zorvel's Gorvane \[�t�\.grv\]$" | head -n 1) ||
+    echec "no window named after the Latin-1 game: $(xdotool search --onlyvisible --pid "$PID" getwindowname 2>&1)"
+xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
+sleep 0.3
+xdotool key 1
+sleep 0.8
+xdotool key ctrl+e
+for i in $(seq 1 50); do cmp -s "$latin1" "$FIXTURE" && break; sleep 0.1; done
+cmp "$latin1" "$FIXTURE" || echec "the Latin-1 game was not saved back under its own name"
+[ "$(ls | wc -l)" = 5 ] || echec "other files beside the saved games: $(ls)"
+arreter
+echo "GRV \\xe9t\\xe9.grv: opened, played and saved under its own bytes"

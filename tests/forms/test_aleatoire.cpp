@@ -220,7 +220,8 @@ protected:
 
 TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
 {
-    const long actions = parametre("GRV_ALEATOIRE_ACTIONS", 20000);
+    constexpr long ActionsParDefaut = 20000;
+    const long actions = parametre("GRV_ALEATOIRE_ACTIONS", ActionsParDefaut);
     const auto graine = static_cast<unsigned>(parametre("GRV_ALEATOIRE_GRAINE", 20261215));
     alea.seed(graine);
     std::deque<std::string> journal;
@@ -250,6 +251,12 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
     // What the run went through, for the record.
     std::cout << "seed " << graine << ": " << actions << " actions, " << coups << " moves, " << victoires << " wins, "
               << ouvertures << " games opened, " << Script().boites.size() << " message boxes\n";
+    // A run that went nowhere (every input a no-op) would keep the game whole too.
+    if (actions >= ActionsParDefaut) {
+        EXPECT_GT(coups, actions / 100);
+        EXPECT_GT(victoires, 0);
+        EXPECT_GT(ouvertures, 0);
+    }
 }
 
 }  // namespace

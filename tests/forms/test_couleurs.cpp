@@ -342,12 +342,6 @@ void PrintTo(const CasFermeture &cas, std::ostream *os) { *os << cas.nom; }
 
 class Fermeture : public CouleursTest, public ::testing::WithParamInterface<CasFermeture> {};
 
-void toucheSysteme(QWindow *fenetre, quint32 code, Qt::Key cle, const QString &texte = {})
-{
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleExtendedKeyEvent(fenetre, type, cle, Qt::NoModifier, code, 0, 0, texte);
-}
-
 TEST_P(Fermeture, keysCloseOrPressAsTheFocusSays)
 {
     const CasFermeture &k = GetParam();

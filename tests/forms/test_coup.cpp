@@ -56,11 +56,9 @@ protected:
         tomber();
     }
 
-    // A key pressed and released as the window system reports it.
     void toucheSysteme(quint32 code, Qt::Key cle, const QString &texte, Qt::KeyboardModifiers mod)
     {
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleExtendedKeyEvent(form->windowHandle(), type, cle, mod, code, 0, 0, texte);
+        ::toucheSysteme(form->windowHandle(), code, cle, texte, mod);
     }
     // A left-button press or release at a client point, with the window system's own clock,
     // so that Qt tells a double-click from two clicks as it does for the real mouse.

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -30,6 +32,13 @@ protected:
     }
     // As start-up does: the window, then its create step with the arguments.
     void demarrer(const QStringList &arguments)
+    {
+        QByteArrayList octets;
+        for (const QString &argument : arguments)
+            octets << QFile::encodeName(argument);
+        demarrerOctets(octets);
+    }
+    void demarrerOctets(const QByteArrayList &arguments)
     {
         in.reset();
         form = std::make_unique<TFormMain>(Script(), *fichierIni, association);
@@ -100,6 +109,34 @@ TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
     Script().fichiers.push_back(std::nullopt);
     in->MenuItemPartieOuvrir->trigger();
     EXPECT_EQ(Script().dialoguesFichier.size(), 1u);
+}
+
+// A name that is not UTF-8, as old archives hold (Latin-1 "été"), opens under exactly its
+// bytes and saves back to them; the caption shows the bytes it cannot decode as U+FFFD.
+TEST_F(DemarrageTest, savedGameNamedInLatin1OpensAndSavesUnderItsOwnBytes)
+{
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("parties")));
+    const QByteArray parties = QFile::encodeName(dossier.filePath(QStringLiteral("parties")));
+    const QByteArray latin1 = parties + "/\xe9t\xe9.grv";
+    ASSERT_EQ(
+        std::rename(QFile::encodeName(partieEcrite(QStringLiteral("parties/p.grv"))).constData(), latin1.constData()),
+        0);
+
+    demarrerOctets({latin1});
+    ASSERT_NE(partie(), nullptr) << "opened";
+    EXPECT_TRUE(Script().boites.empty());
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Zorvel's Gorvane [%1/\uFFFDt\uFFFD.grv]").arg(QFile::decodeName(parties)));
+
+    in->MenuItemColonne3->trigger();
+    in->MenuItemPartieEnregistrer->trigger();
+    EXPECT_TRUE(Script().boites.empty()) << "saved";
+    EXPECT_TRUE(Script().dialoguesFichier.empty()) << "under the name it came with";
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(latin1.toStdString()));
+    EXPECT_EQ(relu, *partie());
+    const std::filesystem::directory_iterator fichiers(parties.toStdString());
+    EXPECT_EQ(std::distance(begin(fichiers), end(fichiers)), 1) << "no other file";
 }
 
 TEST_F(DemarrageTest, argumentThatIsNoFileIsAnsweredBeforeTheWindowShows)

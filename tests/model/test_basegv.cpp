@@ -25,16 +25,6 @@ TEST(Gorvane, newRecordIsAnEmptyGameOfVersionOne)
     EXPECT_EQ(g.JoueurSuivant(), 1);
 }
 
-TEST(Gorvane, cellsLieInTheFileOrder)
-{
-    // Board b, column c, row r is cell 42b + 6(c-1) + (r-1) of the history.
-    TGorvane g;
-    g.Plateaux[2][3][4] = 1;
-    const auto *base = &g.Plateaux[0][1][1];
-    EXPECT_EQ(&g.Plateaux[2][3][4] - base, 42 * 2 + 6 * 2 + 3);
-    EXPECT_EQ(&g.Plateaux[42][7][6] - base, 42 * 43 - 1);
-}
-
 TEST(Gorvane, firstMoveOpensBoardOneForPlayerOne)
 {
     TGorvane g;
@@ -63,15 +53,15 @@ TEST(Gorvane, columnRoomAndRestingRowFollowTheBoard)
         std::array<bool, 7> jouables;  // ColonneJouable of columns 1 to 7
         int pions;
     };
-    const std::vector<std::string> melange = {"1......", "2......", "1....1.", "2....21", "1..2.2.", "2.11.1."};
+    const std::vector<std::string> melange = {"1......", "2...2..", "1...11.", "2...221", "1..212.", "2.1121."};
     // clang-format off
     const Cas cas[] = {
         {"empty", {".......", ".......", ".......", ".......", ".......", "......."}, 0, 0,
          {1, 1, 1, 1, 1, 1, 1}, {true, true, true, true, true, true, true}, 0},
-        {"full, half-full and floating columns", melange, 14, 0,
-         {6, 1, 2, 3, 1, 5, 4}, {false, true, true, true, true, true, true}, 14},
-        {"won game", melange, 14, 1, {6, 1, 2, 3, 1, 5, 4}, {false, false, false, false, false, false, false}, 14},
-        {"board 42 with room", melange, 42, 0, {6, 1, 2, 3, 1, 5, 4}, {false, false, false, false, false, false, false}, 14},
+        {"full, five-high, half-full and floating columns", melange, 19, 0,
+         {6, 1, 2, 3, 6, 5, 4}, {false, true, true, true, true, true, true}, 19},
+        {"won game", melange, 19, 1, {6, 1, 2, 3, 6, 5, 4}, {false, false, false, false, false, false, false}, 19},
+        {"board 42 with room", melange, 42, 0, {6, 1, 2, 3, 6, 5, 4}, {false, false, false, false, false, false, false}, 19},
     };
     // clang-format on
     for (const Cas &k : cas) {

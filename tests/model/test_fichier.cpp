@@ -5,13 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+// While a test sets it, every fsync fails, as on a disk that cannot keep the data.
+bool fsyncEchoue = false;
+}  // namespace
+
+// The model's saves, linked into this program, call this fsync in place of the system's.
+extern "C" int fsync(int fd)
+{
+    if (fsyncEchoue) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -83,6 +100,49 @@ TEST_F(FichierTest, roundTripKeepsEveryFieldAndTheAbandonedLine)
     EXPECT_EQ(lire(chemin("encore.grv")), lire(chemin("partie.grv")));
 }
 
+// A name is bytes, up to 255 of them: whatever they are (Latin-1 here, no UTF-8) the game
+// saves under them, opens from them and saves back to them. One byte more fails and leaves
+// nothing behind.
+TEST_F(FichierTest, namesUpTo255BytesSaveAndOpenAsGiven)
+{
+    struct Cas {
+        const char *quoi;
+        std::string nom;
+        bool enregistre;
+    };
+    // clang-format off
+    const Cas cas[] = {
+        {"short",     "p.grv",                        true},
+        {"250 bytes", std::string(246, 'n') + ".grv", true},
+        {"255 bytes", std::string(251, 'n') + ".grv", true},
+        {"Latin-1",   "\xe9t\xe9.grv",                true},
+        {"256 bytes", std::string(252, 'n') + ".grv", false},
+    };
+    // clang-format on
+    const TGorvane g = partieAvecLigneAbandonnee();
+    const auto o = g.VersOctets();
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.quoi);
+        const bool enregistre = g.Enregistrer(chemin(k.nom));
+        EXPECT_EQ(enregistre, k.enregistre);
+        if (!enregistre) {
+            EXPECT_TRUE(contenuDossier().empty());
+            continue;
+        }
+        EXPECT_EQ(contenuDossier(), std::vector<std::string>{k.nom});
+        EXPECT_EQ(lire(chemin(k.nom)), Octets(o.begin(), o.end()));
+        TGorvane relu;
+        EXPECT_TRUE(relu.Charger(chemin(k.nom)));
+        EXPECT_EQ(relu, g);
+        relu.JouerCoup(1);
+        EXPECT_TRUE(relu.Enregistrer(chemin(k.nom)));
+        EXPECT_EQ(contenuDossier(), std::vector<std::string>{k.nom});
+        const auto encore = relu.VersOctets();
+        EXPECT_EQ(lire(chemin(k.nom)), Octets(encore.begin(), encore.end()));
+        fs::remove(chemin(k.nom));
+    }
+}
+
 TEST_F(FichierTest, firstMoveFileMatchesByteForByte)
 {
     TGorvane g;
@@ -112,10 +172,33 @@ TEST_F(FichierTest, integersAreLittleEndian)
     EXPECT_EQ((Octets{o.begin() + 10, o.begin() + 14}), (Octets{0x0D, 0x0C, 0x0B, 0x0A}));
 }
 
+// Values that use every byte of a field come back, through the bytes and through a file.
+TEST_F(FichierTest, integersComeBackWithEveryByte)
+{
+    for (const int32_t v : {256, 0x01020304, -2, -256, INT32_MIN, INT32_MAX}) {
+        TGorvane g = partieAvecLigneAbandonnee();
+        g.Version = v;
+        g.NbArriere = ~v;
+        g.NbAvant = v;
+        const auto o = g.VersOctets();
+        TGorvane depuisOctets;
+        EXPECT_TRUE(depuisOctets.DepuisOctets(o.data(), o.size()));
+        EXPECT_EQ(depuisOctets, g) << v;
+        TGorvane depuisFichier;
+        EXPECT_TRUE(g.Enregistrer(chemin("p.grv")) && depuisFichier.Charger(chemin("p.grv")));
+        EXPECT_EQ(depuisFichier, g) << v;
+    }
+}
+
 TEST_F(FichierTest, readerNeedsTheFirst1822BytesAndIgnoresTheRest)
 {
     TGorvane source = partieAvecLigneAbandonnee();
     const auto o = source.VersOctets();
+    // Every truncation: a game cut inside any field, by any number of its bytes, is refused.
+    for (std::size_t taille = 0; taille < o.size(); ++taille) {
+        TGorvane g;
+        EXPECT_FALSE(g.DepuisOctets(o.data(), taille)) << taille << " bytes";
+    }
     struct Cas {
         std::size_t taille;
         bool accepte;
@@ -270,6 +353,18 @@ TEST_F(FichierTest, saveOntoAFullDiskFailsAndKeepsTheEarlierFile)
     EXPECT_FALSE(ok);
     EXPECT_EQ(apres, avant);
     EXPECT_EQ(noms, (std::vector<std::string>{"p.grv", "remplissage"})) << "no temporary file left behind";
+}
+
+TEST_F(FichierTest, saveWhoseDataDoesNotReachTheDiskFailsAndKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(TGorvane{}.Enregistrer(chemin("p.grv")));
+    const Octets avant = lire(chemin("p.grv"));
+    fsyncEchoue = true;
+    const bool ok = partieAvecLigneAbandonnee().Enregistrer(chemin("p.grv"));
+    fsyncEchoue = false;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lire(chemin("p.grv")), avant);
+    EXPECT_EQ(contenuDossier(), std::vector<std::string>{"p.grv"});
 }
 
 TEST_F(FichierTest, savedFileGetsTheUsualPermissions)

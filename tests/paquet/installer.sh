@@ -30,7 +30,7 @@ echo "/usr/games/GRV --version: $(/usr/games/GRV --version)"
 man -w GRV
 
 echo "== gio open, in a desktop session under Xvfb"
-xvfb-run -a -s "-screen 0 800x700x24" bash "$ICI/ouvrir.sh"
+xvfb-run -a -s "-noreset -screen 0 800x700x24" bash "$ICI/ouvrir.sh"
 
 echo "== apt-get purge gorvane"
 apt-get purge -y -q gorvane </dev/null | grep -E '^(Removing|Purging|Processing triggers)' || true

@@ -14,12 +14,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <ostream>
 #include <stdexcept>
 #include <sys/stat.h>
+
+// Failures show paths as text.
+void PrintTo(const QString &texte, std::ostream *os) { *os << texte.toStdString(); }
 
 namespace {
 
@@ -85,6 +89,17 @@ Empreinte empreinte(const QString &dossier)
     return resultat;
 }
 
+// True while a process runs whose command line names a path under dossier, as the cache tools
+// a start leaves running do with the folder they refresh.
+bool processusDans(const QString &dossier)
+{
+    const QByteArray chemin = QFile::encodeName(dossier) + '/';
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(pids.begin(), pids.end(), [&](const QString &pid) {
+        return pid.front().isDigit() && lire(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(chemin);
+    });
+}
+
 Empreinte sans(Empreinte e, const QStringList &noms)
 {
     for (const QString &nom : noms)
@@ -117,9 +132,41 @@ protected:
     QString programme(const QString &dossier) const { return dossier_.filePath(dossier + QStringLiteral("/GRV")); }
     void placerDonnees(const QString &chemin) { environnement_.insert(QStringLiteral("XDG_DATA_HOME"), chemin); }
 
+    void TearDown() override { attendreOutils(); }
+
+    // One start, and then the end of the cache tools it left running.
     Sortie demarrer(const QString &executable) const
     {
+        const Sortie sortie = lancer(executable);
+        attendreOutils();
+        return sortie;
+    }
+    Sortie lancer(const QString &executable) const
+    {
         return executer(QCoreApplication::applicationFilePath(), {OptionAssocier, executable}, environnement_);
+    }
+    void attendreOutils() const
+    {
+        for (int essai = 0; essai < 1500 && processusDans(dossier_.path()); ++essai)
+            QThread::msleep(20);
+    }
+
+    // The PATH holds only a folder of stand-ins for the two cache tools that run the given
+    // shell script, or no tool when there is no script.
+    QString outils() const { return dossier_.filePath(QStringLiteral("outils")); }
+    void remplacerOutils(const QString &script)
+    {
+        QDir(outils()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(outils()));
+        environnement_.insert(QStringLiteral("PATH"), outils());
+        if (script.isEmpty())
+            return;
+        for (const QString &outil :
+             {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
+            ecrireDans(outils() + QLatin1Char('/') + outil, script.toUtf8());
+            ASSERT_TRUE(QFile::setPermissions(outils() + QLatin1Char('/') + outil,
+                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
     }
 
     // Another program's type claiming *.grv, installed system-wide.
@@ -192,22 +239,27 @@ TEST_F(AssociationTest, secondStartTouchesNothing)
     EXPECT_EQ(empreinte(donnees()), avant);
 }
 
-// From a plain path, to one the entry reaches through the link, and back to a plain one.
+// To a path of the same length, to one the entry reaches through the link, and back to a
+// plain one.
 TEST_F(AssociationTest, entryFollowsTheProgramWhenItMoves)
 {
-    const QString premier = programme(QStringLiteral("premier"));
+    const QString jeu1 = programme(QStringLiteral("jeu1"));
+    const QString jeu2 = programme(QStringLiteral("jeu2"));
     const QString pourcent = programme(QStringLiteral("100%"));
-    const QString dernier = programme(QStringLiteral("dernier"));
 
-    ASSERT_EQ(demarrer(premier).code, 0);
+    ASSERT_EQ(demarrer(jeu1).code, 0);
     const Empreinte debut = empreinte(donnees());
+    ASSERT_EQ(demarrer(jeu2).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(jeu2));
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), jeu2);
+
     ASSERT_EQ(demarrer(pourcent).code, 0);
     EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")),
               QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
     EXPECT_EQ(QFileInfo(dans(CheminLien)).symLinkTarget(), pourcent);
 
-    ASSERT_EQ(demarrer(dernier).code, 0);
-    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dernier));
+    ASSERT_EQ(demarrer(jeu1).code, 0);
+    EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(jeu1));
     EXPECT_FALSE(QFileInfo::exists(dans(CheminLien)) || QFileInfo(dans(CheminLien)).isSymLink());
     // The type and the icons did not change.
     const QStringList changes = {CheminEntree, QStringLiteral("applications/mimeinfo.cache")};
@@ -252,8 +304,10 @@ TEST_P(ExecTest, quotesEscapesOrLinksThePath)
     const QString dossier = dossier_.filePath(QString::fromUtf8(c.dossier));
     const QString exe = dossier + QStringLiteral("/GRV");
     const QString traces = dossier_.filePath(QStringLiteral("arguments"));
-    // A stand-in for the game that tells which file it was asked to open.
-    ecrireDans(exe, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(traces).toUtf8());
+    // A stand-in for the game that tells which file it was asked to open: the trace appears
+    // whole, renamed into place once written.
+    ecrireDans(exe,
+               QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(traces).toUtf8());
     ASSERT_TRUE(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const Sortie sortie = demarrer(exe);
@@ -320,7 +374,7 @@ void installerLanceur(const QString &systeme, const QString &exec, const QString
 struct CasSysteme {
     const char *nom;
     const char *dossier;  // of the program, under the scratch folder
-    const char *exec;     // %1 the program, %2 a link to it
+    const char *exec;     // %1 the program, %2 a link to it, %3 the scratch folder
     const char *types;
     bool avecType;  // the MIME package installed too
     bool ecrit;     // the start registers the type for the user
@@ -342,8 +396,10 @@ TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
     // Only our system folder: the machine's own may hold the installed package.
     environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
     environnement_.insert(QStringLiteral("PATH"), QFileInfo(exe).absolutePath() + QStringLiteral(":/usr/bin:/bin"));
-    const QString exec =
-        QString::fromUtf8(c.exec).replace(QStringLiteral("%1"), exe).replace(QStringLiteral("%2"), lien);
+    const QString exec = QString::fromUtf8(c.exec)
+                             .replace(QStringLiteral("%1"), exe)
+                             .replace(QStringLiteral("%2"), lien)
+                             .replace(QStringLiteral("%3"), dossier_.path());
     installerLanceur(systeme(), exec, QString::fromUtf8(c.types), c.avecType);
 
     const Sortie sortie = demarrer(exe);
@@ -360,6 +416,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasSysteme{"thisProgram", "jeux", "%1 %f", "application/x-gorvane-save;", true, false},
         CasSysteme{"quoted", "mes jeux", "\"%1\" %f", "application/x-gorvane-save;", true, false},
+        // Inside the quotes '"', '`', '$' and '\' take a backslash, doubled by the key file.
+        CasSysteme{"quotedDollar", "$HOME", R"("%3/\\$HOME/GRV" %f)", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quotedDoubleQuote", R"(dit "oui")", R"("%3/dit \\"oui\\"/GRV" %f)", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quotedBacktick", "a`id`b", R"("%3/a\\`id\\`b/GRV" %f)", "application/x-gorvane-save;", true, false},
+        CasSysteme{"quotedBackslash", R"(a\b)", R"("%3/a\\\\b/GRV" %f)", "application/x-gorvane-save;", true, false},
         CasSysteme{"throughALink", "jeux", "%2 %f", "application/x-gorvane-save;", true, false},
         CasSysteme{"bareNameOnPath", "jeux", "GRV %f", "Text/plain;application/x-gorvane-save;", true, false},
         CasSysteme{"anotherProgram", "jeux", "/bin/sh %f", "application/x-gorvane-save;", true, true},
@@ -431,26 +492,14 @@ TEST_F(AssociationTest, noLaunchablePathThrowsBeforeWritingAnything)
 
 TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
 {
-    const QString outils = dossier_.filePath(QStringLiteral("outils"));
     const QString exe = programme(QStringLiteral("jeu"));
-    for (const bool echoue : {false, true}) {
-        SCOPED_TRACE(echoue ? "failing tools" : "missing tools");
+    const QProcessEnvironment avecOutils = environnement_;
+    for (const QString &script : {QString(), QStringLiteral("#!/bin/sh\nexit 1\n")}) {
+        SCOPED_TRACE(script.isEmpty() ? "missing tools" : "failing tools");
         QDir(donnees()).removeRecursively();
-        QDir(outils).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(outils));
-        if (echoue) {
-            for (const QString &outil :
-                 {QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")}) {
-                ecrireDans(outils + QLatin1Char('/') + outil, "#!/bin/sh\nexit 1\n");
-                ASSERT_TRUE(QFile::setPermissions(outils + QLatin1Char('/') + outil,
-                                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-            }
-        }
-        QProcessEnvironment sansOutils = environnement_;
-        sansOutils.insert(QStringLiteral("PATH"), outils);
-        std::swap(environnement_, sansOutils);
+        remplacerOutils(script);
         const Sortie sortie = demarrer(exe);
-        std::swap(environnement_, sansOutils);
+        environnement_ = avecOutils;
         ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dans(QStringLiteral("mime/mime.cache"))));
         EXPECT_FALSE(QFileInfo::exists(dans(QStringLiteral("applications/mimeinfo.cache"))));
@@ -463,6 +512,28 @@ TEST_F(AssociationTest, missingOrFailingToolIsRetriedAtTheNextStart)
         for (auto it = nos.begin(); it != nos.end(); ++it)
             EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString() << " was rewritten";
     }
+}
+
+// The start does not wait for the tools: they are still at work once it has ended, and run to
+// their end.
+TEST_F(AssociationTest, cacheToolsRunOnAfterTheStart)
+{
+    const QString fin = dossier_.filePath(QStringLiteral("fin"));
+    // Each stand-in waits (a while at most) for the start to end, then tells which folder it
+    // was given.
+    remplacerOutils(QStringLiteral("#!/bin/sh\n"
+                                   "PATH=/usr/bin:/bin i=0\n"
+                                   "while [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i + 1)); done\n"
+                                   "[ -e '%1' ] && printf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.fait\"\n")
+                        .arg(fin));
+    const Sortie sortie = lancer(programme(QStringLiteral("jeu")));
+    ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
+    ASSERT_TRUE(ecrire(fin, {}));
+    attendreOutils();
+    EXPECT_EQ(lire(outils() + QStringLiteral("/update-mime-database.fait")).toStdString(),
+              dans(QStringLiteral("mime")).toStdString());
+    EXPECT_EQ(lire(outils() + QStringLiteral("/update-desktop-database.fait")).toStdString(),
+              dans(QStringLiteral("applications")).toStdString());
 }
 
 // ---- The files installed with the program.
@@ -494,7 +565,9 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == OptionAssocier) {
         try {
-            TAssociationFreedesktop(IdentiteGorvane()).Associer(arguments[2]);
+            TAssociationFreedesktop association(IdentiteGorvane());
+            association.Associer(arguments[2]);
+            association.ActualiserCaches();
             return 0;
         } catch (const std::runtime_error &e) {
             std::cerr << e.what() << '\n';
