@@ -10,7 +10,10 @@ for section in "$@"; do
     for p in $(awk -v s="[$section]" '/^\[/ { dedans = ($0 == s); next } dedans && !/^#/ && NF { print $1 }' \
         "$here/packages.txt"); do
         status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-        [ "$status" = "installed" ] || missing="$missing $p"
+        case $status in
+        installed | triggers-pending | triggers-awaited) ;;  # unpacked and configured
+        *) missing="$missing $p" ;;
+        esac
     done
 done
 [ -z "$missing" ] && exit 0
