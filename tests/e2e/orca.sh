@@ -3,7 +3,7 @@
 # speech-dispatcher's output module is a command that appends each utterance to a file
 # instead of sounding it. Prints the transcript, step by step, each line marked as Orca's
 # echo of a key pressed ("touche") or as speech about the window ("dit").
-#   tests/e2e/orca.sh build/default/GRV
+#   [GRV_ORCA_JOURNAL=FILE] tests/e2e/orca.sh build/default/GRV [STEPS [ARGUMENTS...]]
 # Starts its own X server, session bus and accessibility bus; needs the [orca] packages.
 if [ -z "${GRV_ORCA_DEDANS:-}" ]; then
     export GRV_ORCA_DEDANS=1
@@ -17,11 +17,11 @@ PAROLE=$TEMP/parole.txt
 : >"$PAROLE"
 AUTRES=()
 arreter_tout() {
-    local i j
+    local i
     for ((i = ${#AUTRES[@]} - 1; i >= 0; i--)); do
         # Orca does not always stop on a SIGTERM.
         kill "${AUTRES[i]}" 2>/dev/null || true
-        for j in $(seq 1 30); do
+        for _ in $(seq 1 30); do
             kill -0 "${AUTRES[i]}" 2>/dev/null || break
             sleep 0.1
         done
@@ -41,7 +41,8 @@ mkdir -p "$TEMP/locale"
 localedef -i fr_FR -f UTF-8 "$TEMP/locale/fr_FR.UTF-8" 2>/dev/null || [ -d "$TEMP/locale/fr_FR.UTF-8" ] ||
     echec "localedef could not build fr_FR.UTF-8"
 export LOCPATH=$TEMP/locale
-export LANG=fr_FR.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8
+unset LC_ALL LC_MESSAGES LC_CTYPE
+export LANG=fr_FR.UTF-8 LANGUAGE=fr 2>/dev/null
 
 # Speech into the file. The audio output is never opened by this module, but
 # speech-dispatcher refuses to start without one that initialises: a null ALSA device.
@@ -68,8 +69,10 @@ AUTRES+=($!)
 en_fond openbox --sm-disable
 en_fond speech-dispatcher --run-single --timeout 0 --log-dir "$TEMP/speechd"
 sleep 1
-en_fond orca
-# Orca says "Lecteur d'écran activé" (or so) once it runs: wait for its first words.
+# GRV_ORCA_JOURNAL=FILE keeps Orca's debug log: each event it received and why it spoke
+# or dropped it.
+en_fond orca ${GRV_ORCA_JOURNAL:+--debug-file "$GRV_ORCA_JOURNAL"}
+# Orca says "Lecteur d’écran activé" once it runs: wait for its first words.
 for i in $(seq 1 100); do
     [ -s "$PAROLE" ] && break
     sleep 0.1
@@ -96,21 +99,37 @@ etape() {
     done
 }
 
+# The steps, one a line: a title, then after a "|" the keys (xdotool's names) pressed in
+# turn; "pause N" waits N seconds. A file given as second argument replaces this game,
+# and the arguments after it are the program's.
+PARTIE_COURTE='Ctrl+N : nouvelle partie | ctrl+n
+4 : joueur 1 en colonne 4 | 4
+4 : joueur 2 en colonne 4 | 4
+Ctrl+Z : défaire | ctrl+z
+Ctrl+Y : refaire | ctrl+y
+1 | 1
+2 | 2
+1 | 1
+2 | 2
+1 | 1
+2 | 2
+1 : le joueur 1 gagne | 1
+(2 s de clignotement) | pause 2
+3 : partie finie | 3'
+
 echo "### Démarrage" >>"$PAROLE"
-demarrer
+demarrer "${@:3}"
 sleep 2
-etape "Ctrl+N : nouvelle partie" ctrl+n
-etape "4 : joueur 1 en colonne 4" 4
-etape "4 : joueur 2 en colonne 4" 4
-etape "Ctrl+Z : défaire" ctrl+z
-etape "Ctrl+Y : refaire" ctrl+y
-for coup in 1 2 1 2 1 2; do
-    etape "$coup" "$coup"
-done
-etape "1 : le joueur 1 gagne" 1
-sleep 2
-echo "### (2 s de clignotement)" >>"$PAROLE"
-etape "3 : partie finie" 3
+while IFS='|' read -r titre touches; do
+    [ -n "$titre" ] || continue
+    if [[ $touches =~ ^\ *pause\ ([0-9.]+) ]]; then
+        echo "### ${titre% }" >>"$PAROLE"
+        sleep "${BASH_REMATCH[1]}"
+    else
+        # shellcheck disable=SC2086  # the keys are words
+        etape "${titre% }" $touches
+    fi
+done < <(if [ $# -gt 1 ]; then cat "$2"; else echo "$PARTIE_COURTE"; fi)
 
 # Orca's key echo: the names of the keys pressed, alone on their line.
 awk '/^### / { print; next }
