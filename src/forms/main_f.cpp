@@ -419,6 +419,15 @@ void TFormMain::closeEvent(QCloseEvent *e)
         e->ignore();
 }
 
+void TFormMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // A box opened from the menu bar leaves the focus nowhere when it closes: the digits
+    // still play, but a screen reader, which follows the focus, no longer tells the moves.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() != Plateau)
+        Plateau->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TFormMain::MenuItemPartieNouvelleClick()
 {
     TerminerChute();

@@ -80,18 +80,10 @@ done
 [ -s "$PAROLE" ] || { cat "$TEMP/journal.txt" >&2; echec "Orca spoke nothing in 10 s"; }
 sleep 1
 
-# One step: a title, the keys, then what was said until 1.5 s pass in silence.
-etape() {
-    local titre=$1
-    shift
-    echo "### $titre" >>"$PAROLE"
-    local touche
-    for touche in "$@"; do
-        xdotool key --clearmodifiers "$touche"
-        sleep 0.2
-    done
+# Waits until 1.5 s pass without a new word.
+attendre_silence() {
     local avant=-1 maintenant
-    for i in $(seq 1 30); do
+    for _ in $(seq 1 30); do
         sleep 0.5
         maintenant=$(wc -c <"$PAROLE")
         [ "$maintenant" = "$avant" ] && break
@@ -100,8 +92,8 @@ etape() {
 }
 
 # The steps, one a line: a title, then after a "|" the keys (xdotool's names) pressed in
-# turn; "pause N" waits N seconds. A file given as second argument replaces this game,
-# and the arguments after it are the program's.
+# turn; "pause N" waits N seconds, "clic X Y" clicks at (X, Y) in the window. A file
+# given as second argument replaces this game, and the arguments after it are the program's.
 PARTIE_COURTE='Ctrl+N : nouvelle partie | ctrl+n
 4 : joueur 1 en colonne 4 | 4
 4 : joueur 2 en colonne 4 | 4
@@ -122,13 +114,19 @@ demarrer "${@:3}"
 sleep 2
 while IFS='|' read -r titre touches; do
     [ -n "$titre" ] || continue
+    echo "### ${titre% }" >>"$PAROLE"
     if [[ $touches =~ ^\ *pause\ ([0-9.]+) ]]; then
-        echo "### ${titre% }" >>"$PAROLE"
         sleep "${BASH_REMATCH[1]}"
+        continue
+    elif [[ $touches =~ ^\ *clic\ ([0-9]+)\ ([0-9]+) ]]; then
+        xdotool mousemove --window "$FENETRE" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" click 1
     else
-        # shellcheck disable=SC2086  # the keys are words
-        etape "${titre% }" $touches
+        for touche in $touches; do
+            xdotool key --clearmodifiers "$touche"
+            sleep 0.2
+        done
     fi
+    attendre_silence
 done < <(if [ $# -gt 1 ]; then cat "$2"; else echo "$PARTIE_COURTE"; fi)
 
 # Orca's key echo: the names of the keys pressed, alone on their line.

@@ -184,6 +184,30 @@ TEST_F(AccessibiliteTest, theWindowsFocusIsOnTheBoardAndFollowsTheCellWhereAToke
     EXPECT_EQ(defaite[0].nom, QStringLiteral("Colonne 6, ligne 1 : vide"));
 }
 
+TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // A menu opened by a click and closed by Escape leaves the menu bar with the keyboard,
+    // to walk it with the arrows; a click on "?" then opens the box from there. The window
+    // is inactive while the box shows, then active again.
+    const auto cliquer = [&](QAction *item) {
+        QTest::mouseClick(in->MainMenu, Qt::LeftButton, {}, in->MainMenu->actionGeometry(item).center());
+    };
+    cliquer(in->MenuItemPartie);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    Script().pendantModal = [] {
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    cliquer(in->MenuItemAPropos);
+    ASSERT_EQ(Script().boites.size(), 1u);
+    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_EQ(QApplication::focusWidget(), in->Plateau);
+}
+
 TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
 {
     QTemporaryDir dossier;
