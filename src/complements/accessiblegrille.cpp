@@ -1,7 +1,10 @@
 #include "complements/accessiblegrille.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QHash>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -334,10 +337,76 @@ void TAccessibleGrille::SignalerTout()
     signalerTexte(QAccessible::DescriptionChanged, descriptionAvant, description_);
 }
 
+const char *const ProprieteNomLu = "grvNomLu";
+
+// An item of a menu bar without a menu, read by the name it was given: what Qt's own item
+// reads (the text without its '&'), with that name.
+class TAccessibleItemBarre : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TAccessibleItemBarre(QMenuBar *barre, QAction *item) : barre_(barre), item_(item) {}
+    bool isValid() const override { return barre_ && item_; }
+    QObject *object() const override { return item_; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(barre_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return item_->property(ProprieteNomLu).toString();
+        if (t == QAccessible::Accelerator)
+            return item_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = barre_->actionGeometry(item_);
+        return QRect(barre_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State etat;
+        if (!isValid())
+            return etat;
+        etat.focusable = true;
+        etat.disabled = !item_->isEnabled();
+        etat.invisible = !item_->isVisible();
+        etat.focused = barre_->activeAction() == item_;
+        etat.hotTracked = etat.focused;
+        return etat;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &nom) override
+    {
+        if (isValid() && nom == pressAction() && item_->isEnabled())
+            item_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {text(QAccessible::Accelerator)}; }
+
+private:
+    QPointer<QMenuBar> barre_;
+    QPointer<QAction> item_;
+};
+
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 {
     // Asked for each class of the object's meta-object chain, from the most derived.
     Q_UNUSED(classe);
+    if (auto *item = qobject_cast<QAction *>(objet); item && item->property(ProprieteNomLu).isValid())
+        for (QObject *lieu : item->associatedObjects())
+            if (auto *barre = qobject_cast<QMenuBar *>(lieu))
+                return new TAccessibleItemBarre(barre, item);
     auto *widget = qobject_cast<QWidget *>(objet);
     if (!widget)
         return nullptr;
@@ -356,6 +425,8 @@ TAccessibleGrille *grilleDe(QWidget *zone)
 }  // namespace
 
 void InstallerAccessibilite() { QAccessible::installFactory(fabrique); }
+
+void NommerPourLecteur(QAction *itemDeBarre, const QString &nom) { itemDeBarre->setProperty(ProprieteNomLu, nom); }
 
 void SignalerCase(QWidget *zone, int ligne, int colonne)
 {

@@ -105,6 +105,7 @@ void TFormMain::ConstruireComposants()
     MenuItemEdition->setObjectName(QStringLiteral("MenuItemEdition"));
     edition->addActions({MenuItemDefaire, MenuItemRefaire, MenuItemSeparator1, MenuItemCouleurs});
     MainMenu->addAction(MenuItemAPropos);
+    NommerPourLecteur(MenuItemAPropos, QStringLiteral("À propos"));
 
     // Item n: "Colonne &n", the digit key n of the main row, disabled at design time. The
     // window holds them too, or their keys would work only while the menu is open.

@@ -208,6 +208,27 @@ TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
     EXPECT_EQ(QApplication::focusWidget(), in->Plateau);
 }
 
+TEST_F(AccessibiliteTest, theMenuBarsItemsAreReadAsWordsAndTheirActionsWork)
+{
+    // "?" alone reaches speech as nothing: the item reads as what it opens.
+    QAccessibleInterface *barre = QAccessible::queryAccessibleInterface(in->MainMenu);
+    QStringList noms;
+    for (int i = 0; i < barre->childCount(); ++i)
+        noms << barre->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("Partie"), QStringLiteral("Edition"), QStringLiteral("À propos")}));
+    QAccessibleInterface *apropos = barre->child(2);
+    EXPECT_EQ(apropos->role(), QAccessible::MenuItem);
+    EXPECT_EQ(apropos->parent(), barre);
+    EXPECT_EQ(barre->indexOfChild(apropos), 2);
+    EXPECT_EQ(apropos->text(QAccessible::Accelerator), QStringLiteral("F1"));
+    EXPECT_EQ(apropos->rect().center(),
+              in->MainMenu->mapToGlobal(in->MainMenu->actionGeometry(in->MenuItemAPropos).center()));
+    ASSERT_NE(apropos->actionInterface(), nullptr);
+    apropos->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(Script().boites.size(), 1u);
+    EXPECT_EQ(Script().boites[0].titre, QStringLiteral("À propos de GRV..."));
+}
+
 TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
 {
     QTemporaryDir dossier;
