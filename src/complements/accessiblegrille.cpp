@@ -3,8 +3,10 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QHash>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <utility>
@@ -12,6 +14,10 @@
 namespace {
 
 class TAccessibleGrille;
+
+const char *const ProprieteBarreFenetre = "grvBarreDeFenetre";
+
+bool barreDeFenetre(const QObject *objet) { return objet && objet->property(ProprieteBarreFenetre).toBool(); }
 
 // A part of the table with no widget of its own, and no children: a header or a cell.
 class TAccessibleElement : public QAccessibleInterface {
@@ -121,7 +127,7 @@ public:
             return QAccessibleWidget::text(t);
         }
     }
-    int childCount() const override { return nbCellules() + QAccessibleWidget::childCount(); }
+    int childCount() const override { return nbCellules() + static_cast<int>(enfantsWidgets().size()); }
     QAccessibleInterface *focusChild() const override
     {
         if (courante_ >= 0 && widget()->hasFocus() && Presente())
@@ -134,7 +140,7 @@ public:
             return nullptr;
         const int cellules = nbCellules();
         if (index >= cellules)
-            return QAccessibleWidget::child(index - cellules);
+            return enfantsWidgets().value(index - cellules);
         if (index < grille_.Colonnes)
             return EnTete(index);
         const int i = index - grille_.Colonnes;
@@ -145,7 +151,7 @@ public:
         if (!enfant)
             return -1;
         if (enfant->object()) {
-            const int i = QAccessibleWidget::indexOfChild(enfant);
+            const int i = static_cast<int>(enfantsWidgets().indexOf(const_cast<QAccessibleInterface *>(enfant)));
             return i < 0 ? -1 : nbCellules() + i;
         }
         for (int i = 0; i < nbCellules(); ++i)
@@ -160,7 +166,8 @@ public:
             for (int c = 0; c < grille_.Colonnes; ++c)
                 if (grille_.RectCase(l, c).contains(local))
                     return cellAt(l, c);
-        return QAccessibleWidget::childAt(x, y);
+        QAccessibleInterface *enfant = QAccessibleWidget::childAt(x, y);
+        return enfant && barreDeFenetre(enfant->object()) ? nullptr : enfant;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -198,6 +205,15 @@ public:
 
 private:
     TAccessibleGrille *self() const { return const_cast<TAccessibleGrille *>(this); }
+    // The child widgets, but a status bar that belongs to the window.
+    QList<QAccessibleInterface *> enfantsWidgets() const
+    {
+        QList<QAccessibleInterface *> enfants;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface *enfant = QAccessibleWidget::child(i); enfant && !barreDeFenetre(enfant->object()))
+                enfants.append(enfant);
+        return enfants;
+    }
     int nbCellules() const { return Presente() ? grille_.Colonnes * (grille_.Lignes + 1) : 0; }
     // The headers and the cells are made when first asked for, and live as long as the table.
     template <class Creer> QAccessibleInterface *enfant(int cle, Creer creer) const
@@ -339,6 +355,51 @@ void TAccessibleGrille::SignalerTout()
 
 const char *const ProprieteNomLu = "grvNomLu";
 
+// The status bars that belong to the window though another widget holds them.
+QList<QWidget *> barresDe(QWidget *fenetre)
+{
+    QList<QWidget *> barres;
+    for (QStatusBar *barre : fenetre->findChildren<QStatusBar *>())
+        if (barreDeFenetre(barre) && barre->window() == fenetre)
+            barres.append(barre);
+    return barres;
+}
+
+// A main window whose children, for a reader, end with its status bar.
+class TAccessibleFenetre : public QAccessibleWidget {
+public:
+    explicit TAccessibleFenetre(QWidget *fenetre) : QAccessibleWidget(fenetre, QAccessible::Window) {}
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(barresDe(widget()).size());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int propres = QAccessibleWidget::childCount();
+        if (index < propres)
+            return QAccessibleWidget::child(index);
+        QWidget *barre = barresDe(widget()).value(index - propres);
+        return barre ? QAccessible::queryAccessibleInterface(barre) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *enfant) const override
+    {
+        const int i = enfant ? static_cast<int>(barresDe(widget()).indexOf(enfant->object())) : -1;
+        return i >= 0 ? QAccessibleWidget::childCount() + i : QAccessibleWidget::indexOfChild(enfant);
+    }
+};
+
+// That status bar: its window is its parent, its message its name.
+class TAccessibleBarreEtat : public QAccessibleWidget {
+public:
+    explicit TAccessibleBarreEtat(QStatusBar *barre) : QAccessibleWidget(barre, QAccessible::StatusBar) {}
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(widget()->window()); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<QStatusBar *>(widget())->currentMessage()
+                                      : QAccessibleWidget::text(t);
+    }
+};
+
 // An item of a menu bar without a menu, read by the name it was given: what Qt's own item
 // reads (the text without its '&'), with that name.
 class TAccessibleItemBarre : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -410,6 +471,10 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
     auto *widget = qobject_cast<QWidget *>(objet);
     if (!widget)
         return nullptr;
+    if (auto *barre = qobject_cast<QStatusBar *>(widget); barre && barreDeFenetre(barre))
+        return new TAccessibleBarreEtat(barre);
+    if (qobject_cast<QMainWindow *>(widget) && !barresDe(widget).isEmpty())
+        return new TAccessibleFenetre(widget);
     if (auto *source = dynamic_cast<TAvecGrilleAccessible *>(widget))
         return new TAccessibleGrille(widget, source->GrilleAccessible());
     return nullptr;
@@ -425,6 +490,8 @@ TAccessibleGrille *grilleDe(QWidget *zone)
 }  // namespace
 
 void InstallerAccessibilite() { QAccessible::installFactory(fabrique); }
+
+void ExposerBarreEtat(QStatusBar *barre) { barre->setProperty(ProprieteBarreFenetre, true); }
 
 void NommerPourLecteur(QAction *itemDeBarre, const QString &nom) { itemDeBarre->setProperty(ProprieteNomLu, nom); }
 

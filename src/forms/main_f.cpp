@@ -150,6 +150,7 @@ void TFormMain::ConstruireComposants()
     StatusBar->setAutoFillBackground(true);
     StatusBar->setCursor(Qt::ArrowCursor);
     Plateau->PoserBande(StatusBar, HauteurStatusBar);
+    ExposerBarreEtat(StatusBar);
 
     // The board as a screen reader reads it: the cells by column and row as the players
     // name them (row 1 at the bottom), and whose turn it is, as the numbers' colour shows.

@@ -100,9 +100,19 @@ TEST_F(AccessibiliteTest, withoutAGameTheClientAreaSaysSoInsteadOfATable)
     EXPECT_EQ(zone->tableInterface(), nullptr);
     EXPECT_EQ(zone->text(QAccessible::Name),
               QStringLiteral("Aucune partie. Choisir Partie | Nouvelle (Ctrl+N) pour commencer."));
-    // The status line is still there, as the window's status.
-    ASSERT_EQ(zone->childCount(), 1);
-    EXPECT_EQ(zone->child(0)->role(), QAccessible::StatusBar);
+    // The status line, which lies on the board, is the window's child for a reader: readers
+    // look for a status bar among the window's children and never inside a table.
+    EXPECT_EQ(zone->childCount(), 0);
+    QAccessibleInterface *fenetre = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
+    ASSERT_EQ(statut->role(), QAccessible::StatusBar);
+    EXPECT_EQ(statut->parent(), fenetre);
+    const int i = fenetre->indexOfChild(statut);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(fenetre->child(i), statut);
+    EXPECT_EQ(fenetre->child(fenetre->indexOfChild(zone)), zone);
+    in->StatusBar->showMessage(QStringLiteral("texte"));
+    EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("texte"));
 }
 
 TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHeaders)
@@ -130,11 +140,10 @@ TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHe
     EXPECT_EQ(caseBasGauche.topLeft(), in->Plateau->mapToGlobal(QPoint(45, 319)));
     EXPECT_EQ(caseBasGauche.size(), QSize(43, 43));
     EXPECT_EQ(zone->childAt(caseBasGauche.center().x(), caseBasGauche.center().y()), table->cellAt(5, 0));
-    // Headers, cells and the status line are the table's children, each found at its index.
-    ASSERT_EQ(zone->childCount(), 7 + 42 + 1);
+    // Headers and cells are the table's children, each found at its index.
+    ASSERT_EQ(zone->childCount(), 7 + 42);
     for (int i = 0; i < zone->childCount(); ++i)
         EXPECT_EQ(zone->indexOfChild(zone->child(i)), i);
-    EXPECT_EQ(zone->child(7 + 42)->role(), QAccessible::StatusBar);
 }
 
 TEST_F(AccessibiliteTest, aMoveNamesItsCellAndIsToldOnceWhenTheTokenRests)
