@@ -46,7 +46,7 @@ export LANG=fr_FR.UTF-8 LANGUAGE=fr 2>/dev/null
 
 # Speech into the file. The audio output is never opened by this module, but
 # speech-dispatcher refuses to start without one that initialises: a null ALSA device.
-printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
 AddModule "capture" "sd_generic" "capture.conf"
@@ -63,8 +63,7 @@ AddVoice "fr" "MALE1" "fr"
 GenericLanguage "fr" "fr" "utf-8"
 EOF
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >>"$TEMP/journal.txt" 2>&1 &
-AUTRES+=($!)
+en_fond /usr/libexec/at-spi-bus-launcher --launch-immediately
 # Without a window manager the focus is lost when a dialog closes.
 en_fond openbox --sm-disable
 en_fond speech-dispatcher --run-single --timeout 0 --log-dir "$TEMP/speechd"
