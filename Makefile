@@ -1,6 +1,6 @@
 # One entry point: every target installs the Debian packages it needs first, and no more
 # (the sections of tools/packages.txt).
-.PHONY: all build run test asan bench fuzz aleatoire deb clean
+.PHONY: all build run test orca asan bench fuzz aleatoire deb clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
@@ -27,6 +27,13 @@ test:
 	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=OFF >/dev/null
 	@cmake --build --preset default
 	ctest --preset default
+
+# A short game played with Orca; prints what it spoke.
+orca:
+	@sh tools/deps.sh run test orca
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target GRV
+	bash tests/e2e/orca.sh build/default/GRV
 
 asan:
 	@sh tools/deps.sh run test

@@ -1,7 +1,12 @@
 #include "complements/accessiblegrille.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QHash>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <utility>
@@ -9,6 +14,10 @@
 namespace {
 
 class TAccessibleGrille;
+
+const char *const ProprieteBarreFenetre = "grvBarreDeFenetre";
+
+bool barreDeFenetre(const QObject *objet) { return objet && objet->property(ProprieteBarreFenetre).toBool(); }
 
 // A part of the table with no widget of its own, and no children: a header or a cell.
 class TAccessibleElement : public QAccessibleInterface {
@@ -118,7 +127,7 @@ public:
             return QAccessibleWidget::text(t);
         }
     }
-    int childCount() const override { return nbCellules() + QAccessibleWidget::childCount(); }
+    int childCount() const override { return nbCellules() + static_cast<int>(enfantsWidgets().size()); }
     QAccessibleInterface *focusChild() const override
     {
         if (courante_ >= 0 && widget()->hasFocus() && Presente())
@@ -131,7 +140,7 @@ public:
             return nullptr;
         const int cellules = nbCellules();
         if (index >= cellules)
-            return QAccessibleWidget::child(index - cellules);
+            return enfantsWidgets().value(index - cellules);
         if (index < grille_.Colonnes)
             return EnTete(index);
         const int i = index - grille_.Colonnes;
@@ -142,7 +151,7 @@ public:
         if (!enfant)
             return -1;
         if (enfant->object()) {
-            const int i = QAccessibleWidget::indexOfChild(enfant);
+            const int i = static_cast<int>(enfantsWidgets().indexOf(const_cast<QAccessibleInterface *>(enfant)));
             return i < 0 ? -1 : nbCellules() + i;
         }
         for (int i = 0; i < nbCellules(); ++i)
@@ -157,7 +166,8 @@ public:
             for (int c = 0; c < grille_.Colonnes; ++c)
                 if (grille_.RectCase(l, c).contains(local))
                     return cellAt(l, c);
-        return QAccessibleWidget::childAt(x, y);
+        QAccessibleInterface *enfant = QAccessibleWidget::childAt(x, y);
+        return enfant && barreDeFenetre(enfant->object()) ? nullptr : enfant;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -195,6 +205,15 @@ public:
 
 private:
     TAccessibleGrille *self() const { return const_cast<TAccessibleGrille *>(this); }
+    // The child widgets, but a status bar that belongs to the window.
+    QList<QAccessibleInterface *> enfantsWidgets() const
+    {
+        QList<QAccessibleInterface *> enfants;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface *enfant = QAccessibleWidget::child(i); enfant && !barreDeFenetre(enfant->object()))
+                enfants.append(enfant);
+        return enfants;
+    }
     int nbCellules() const { return Presente() ? grille_.Colonnes * (grille_.Lignes + 1) : 0; }
     // The headers and the cells are made when first asked for, and live as long as the table.
     template <class Creer> QAccessibleInterface *enfant(int cle, Creer creer) const
@@ -334,13 +353,128 @@ void TAccessibleGrille::SignalerTout()
     signalerTexte(QAccessible::DescriptionChanged, descriptionAvant, description_);
 }
 
+const char *const ProprieteNomLu = "grvNomLu";
+
+// The status bars that belong to the window though another widget holds them.
+QList<QWidget *> barresDe(QWidget *fenetre)
+{
+    QList<QWidget *> barres;
+    for (QStatusBar *barre : fenetre->findChildren<QStatusBar *>())
+        if (barreDeFenetre(barre) && barre->window() == fenetre)
+            barres.append(barre);
+    return barres;
+}
+
+// A main window whose children, for a reader, end with its status bar.
+class TAccessibleFenetre : public QAccessibleWidget {
+public:
+    explicit TAccessibleFenetre(QWidget *fenetre) : QAccessibleWidget(fenetre, QAccessible::Window) {}
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(barresDe(widget()).size());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int propres = QAccessibleWidget::childCount();
+        if (index < propres)
+            return QAccessibleWidget::child(index);
+        QWidget *barre = barresDe(widget()).value(index - propres);
+        return barre ? QAccessible::queryAccessibleInterface(barre) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *enfant) const override
+    {
+        const int i = enfant ? static_cast<int>(barresDe(widget()).indexOf(enfant->object())) : -1;
+        return i >= 0 ? QAccessibleWidget::childCount() + i : QAccessibleWidget::indexOfChild(enfant);
+    }
+};
+
+// That status bar: its window is its parent, its message its name.
+class TAccessibleBarreEtat : public QAccessibleWidget {
+public:
+    explicit TAccessibleBarreEtat(QStatusBar *barre) : QAccessibleWidget(barre, QAccessible::StatusBar) {}
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(widget()->window()); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<QStatusBar *>(widget())->currentMessage()
+                                      : QAccessibleWidget::text(t);
+    }
+};
+
+// An item of a menu bar without a menu, read by the name it was given: what Qt's own item
+// reads (the text without its '&'), with that name.
+class TAccessibleItemBarre : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TAccessibleItemBarre(QMenuBar *barre, QAction *item) : barre_(barre), item_(item) {}
+    bool isValid() const override { return barre_ && item_; }
+    QObject *object() const override { return item_; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(barre_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return item_->property(ProprieteNomLu).toString();
+        if (t == QAccessible::Accelerator)
+            return item_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = barre_->actionGeometry(item_);
+        return QRect(barre_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State etat;
+        if (!isValid())
+            return etat;
+        etat.focusable = true;
+        etat.disabled = !item_->isEnabled();
+        etat.invisible = !item_->isVisible();
+        etat.focused = barre_->activeAction() == item_;
+        etat.hotTracked = etat.focused;
+        return etat;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &nom) override
+    {
+        if (isValid() && nom == pressAction() && item_->isEnabled())
+            item_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {text(QAccessible::Accelerator)}; }
+
+private:
+    QPointer<QMenuBar> barre_;
+    QPointer<QAction> item_;
+};
+
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
 {
     // Asked for each class of the object's meta-object chain, from the most derived.
     Q_UNUSED(classe);
+    if (auto *item = qobject_cast<QAction *>(objet); item && item->property(ProprieteNomLu).isValid())
+        for (QObject *lieu : item->associatedObjects())
+            if (auto *barre = qobject_cast<QMenuBar *>(lieu))
+                return new TAccessibleItemBarre(barre, item);
     auto *widget = qobject_cast<QWidget *>(objet);
     if (!widget)
         return nullptr;
+    if (auto *barre = qobject_cast<QStatusBar *>(widget); barre && barreDeFenetre(barre))
+        return new TAccessibleBarreEtat(barre);
+    if (qobject_cast<QMainWindow *>(widget) && !barresDe(widget).isEmpty())
+        return new TAccessibleFenetre(widget);
     if (auto *source = dynamic_cast<TAvecGrilleAccessible *>(widget))
         return new TAccessibleGrille(widget, source->GrilleAccessible());
     return nullptr;
@@ -356,6 +490,10 @@ TAccessibleGrille *grilleDe(QWidget *zone)
 }  // namespace
 
 void InstallerAccessibilite() { QAccessible::installFactory(fabrique); }
+
+void ExposerBarreEtat(QStatusBar *barre) { barre->setProperty(ProprieteBarreFenetre, true); }
+
+void NommerPourLecteur(QAction *itemDeBarre, const QString &nom) { itemDeBarre->setProperty(ProprieteNomLu, nom); }
 
 void SignalerCase(QWidget *zone, int ligne, int colonne)
 {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+class QAction;
+class QStatusBar;
 class QWidget;
 
 // A grid drawn on a widget, as the application describes it. Rows and columns count from
@@ -35,6 +37,14 @@ public:
 
 // Makes Qt build the interfaces below when an assistive technology asks. Once per program.
 void InstallerAccessibilite();
+
+// A window's status bar that lies on another widget: a reader finds it among the window's
+// children, where readers look for a status bar, and not inside that widget.
+void ExposerBarreEtat(QStatusBar *barre);
+
+// An item of a menu bar, without a menu, that a reader reads by this name instead of its
+// text: a text of punctuation alone reaches speech as nothing.
+void NommerPourLecteur(QAction *itemDeBarre, const QString &nom);
 
 // One cell changed (a token came to rest): its name, and the grid's description with it.
 void SignalerCase(QWidget *zone, int ligne, int colonne);

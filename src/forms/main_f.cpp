@@ -105,6 +105,7 @@ void TFormMain::ConstruireComposants()
     MenuItemEdition->setObjectName(QStringLiteral("MenuItemEdition"));
     edition->addActions({MenuItemDefaire, MenuItemRefaire, MenuItemSeparator1, MenuItemCouleurs});
     MainMenu->addAction(MenuItemAPropos);
+    NommerPourLecteur(MenuItemAPropos, QStringLiteral("À propos"));
 
     // Item n: "Colonne &n", the digit key n of the main row, disabled at design time. The
     // window holds them too, or their keys would work only while the menu is open.
@@ -149,6 +150,7 @@ void TFormMain::ConstruireComposants()
     StatusBar->setAutoFillBackground(true);
     StatusBar->setCursor(Qt::ArrowCursor);
     Plateau->PoserBande(StatusBar, HauteurStatusBar);
+    ExposerBarreEtat(StatusBar);
 
     // The board as a screen reader reads it: the cells by column and row as the players
     // name them (row 1 at the bottom), and whose turn it is, as the numbers' colour shows.
@@ -417,6 +419,15 @@ void TFormMain::closeEvent(QCloseEvent *e)
         e->accept();
     else
         e->ignore();
+}
+
+void TFormMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // A box opened from the menu bar leaves the focus nowhere when it closes: the digits
+    // still play, but a screen reader, which follows the focus, no longer tells the moves.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() != Plateau)
+        Plateau->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFormMain::MenuItemPartieNouvelleClick()

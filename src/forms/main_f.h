@@ -53,6 +53,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // Back in the window from a box or a dialog, the keyboard is on the board again.
+    void changeEvent(QEvent *e) override;
     // The keyboard's menu key opens the pop-up menu wherever the focus is.
     void contextMenuEvent(QContextMenuEvent *e) override;
 

@@ -100,9 +100,19 @@ TEST_F(AccessibiliteTest, withoutAGameTheClientAreaSaysSoInsteadOfATable)
     EXPECT_EQ(zone->tableInterface(), nullptr);
     EXPECT_EQ(zone->text(QAccessible::Name),
               QStringLiteral("Aucune partie. Choisir Partie | Nouvelle (Ctrl+N) pour commencer."));
-    // The status line is still there, as the window's status.
-    ASSERT_EQ(zone->childCount(), 1);
-    EXPECT_EQ(zone->child(0)->role(), QAccessible::StatusBar);
+    // The status line, which lies on the board, is the window's child for a reader: readers
+    // look for a status bar among the window's children and never inside a table.
+    EXPECT_EQ(zone->childCount(), 0);
+    QAccessibleInterface *fenetre = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
+    ASSERT_EQ(statut->role(), QAccessible::StatusBar);
+    EXPECT_EQ(statut->parent(), fenetre);
+    const int i = fenetre->indexOfChild(statut);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(fenetre->child(i), statut);
+    EXPECT_EQ(fenetre->child(fenetre->indexOfChild(zone)), zone);
+    in->StatusBar->showMessage(QStringLiteral("texte"));
+    EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("texte"));
 }
 
 TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHeaders)
@@ -130,11 +140,10 @@ TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHe
     EXPECT_EQ(caseBasGauche.topLeft(), in->Plateau->mapToGlobal(QPoint(45, 319)));
     EXPECT_EQ(caseBasGauche.size(), QSize(43, 43));
     EXPECT_EQ(zone->childAt(caseBasGauche.center().x(), caseBasGauche.center().y()), table->cellAt(5, 0));
-    // Headers, cells and the status line are the table's children, each found at its index.
-    ASSERT_EQ(zone->childCount(), 7 + 42 + 1);
+    // Headers and cells are the table's children, each found at its index.
+    ASSERT_EQ(zone->childCount(), 7 + 42);
     for (int i = 0; i < zone->childCount(); ++i)
         EXPECT_EQ(zone->indexOfChild(zone->child(i)), i);
-    EXPECT_EQ(zone->child(7 + 42)->role(), QAccessible::StatusBar);
 }
 
 TEST_F(AccessibiliteTest, aMoveNamesItsCellAndIsToldOnceWhenTheTokenRests)
@@ -182,6 +191,51 @@ TEST_F(AccessibiliteTest, theWindowsFocusIsOnTheBoardAndFollowsTheCellWhereAToke
     const auto defaite = de(QAccessible::Focus, QAccessible::Cell);
     ASSERT_EQ(defaite.size(), 1u);
     EXPECT_EQ(defaite[0].nom, QStringLiteral("Colonne 6, ligne 1 : vide"));
+}
+
+TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // A menu opened by a click and closed by Escape leaves the menu bar with the keyboard,
+    // to walk it with the arrows; a click on "?" then opens the box from there. The window
+    // is inactive while the box shows, then active again.
+    const auto cliquer = [&](QAction *item) {
+        QTest::mouseClick(in->MainMenu, Qt::LeftButton, {}, in->MainMenu->actionGeometry(item).center());
+    };
+    cliquer(in->MenuItemPartie);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    Script().pendantModal = [] {
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    cliquer(in->MenuItemAPropos);
+    ASSERT_EQ(Script().boites.size(), 1u);
+    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_EQ(QApplication::focusWidget(), in->Plateau);
+}
+
+TEST_F(AccessibiliteTest, theMenuBarsItemsAreReadAsWordsAndTheirActionsWork)
+{
+    // "?" alone reaches speech as nothing: the item reads as what it opens.
+    QAccessibleInterface *barre = QAccessible::queryAccessibleInterface(in->MainMenu);
+    QStringList noms;
+    for (int i = 0; i < barre->childCount(); ++i)
+        noms << barre->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("Partie"), QStringLiteral("Edition"), QStringLiteral("À propos")}));
+    QAccessibleInterface *apropos = barre->child(2);
+    EXPECT_EQ(apropos->role(), QAccessible::MenuItem);
+    EXPECT_EQ(apropos->parent(), barre);
+    EXPECT_EQ(barre->indexOfChild(apropos), 2);
+    EXPECT_EQ(apropos->text(QAccessible::Accelerator), QStringLiteral("F1"));
+    EXPECT_EQ(apropos->rect().center(),
+              in->MainMenu->mapToGlobal(in->MainMenu->actionGeometry(in->MenuItemAPropos).center()));
+    ASSERT_NE(apropos->actionInterface(), nullptr);
+    apropos->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(Script().boites.size(), 1u);
+    EXPECT_EQ(Script().boites[0].titre, QStringLiteral("À propos de GRV..."));
 }
 
 TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
