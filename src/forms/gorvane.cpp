@@ -11,48 +11,10 @@
 #include "forms/main_f.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
-
-namespace {
-
-// Runs action once, when the widget's first painting is done.
-class TApresPeinture : public QObject {
-public:
-    TApresPeinture(QWidget *widget, std::function<void()> action) : QObject(widget), action_(std::move(action))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override
-    {
-        if (evenement->type() == QEvent::Paint) {
-            objet->removeEventFilter(this);
-            // Queued: the painting this event brings is done first.
-            QTimer::singleShot(0, this, [this] {
-                action_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-void apresPremierePeinture(QWidget *widget, std::function<void()> action)
-{
-    new TApresPeinture(widget, std::move(action));
-}
-
-}  // namespace
 
 const TIdentite &IdentiteGorvane()
 {
@@ -121,8 +83,6 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
         application.SignalerEchec(e);
     }
     DemarrerCouleurs(fenetre, fichierIni);
-    // The desktop's cache tools need no answer: they start once the window is painted.
-    apresPremierePeinture(fenetre.centralWidget(), [&association] { association.ActualiserCaches(); });
     if (avantBoucle)
         avantBoucle(application);
     fenetre.show();

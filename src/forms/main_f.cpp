@@ -129,9 +129,11 @@ void TFormMain::ConstruireComposants()
     setCentralWidget(Plateau);
     connect(Plateau, &TPlateauVue::SourisDeplacee, this, &TFormMain::FormMouseMove);
     connect(Plateau, &TPlateauVue::Clic, this, &TFormMain::FormClick);
-    // Decoding the icons waits until the window has been painted once, so that it appears sooner.
+    // Decoding the icons and starting the desktop's cache tools (which need no answer) wait
+    // until the window has been painted once, so that it appears sooner.
     connect(Plateau, &TPlateauVue::PremierePeinture, this, [this] {
         QTimer::singleShot(0, this, [this] {
+            Association.ActualiserCaches();
             QIcon icone;
             for (int taille : {16, 32, 48, 64, 128, 256})
                 icone.addFile(QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")

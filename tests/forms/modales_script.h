@@ -91,12 +91,14 @@ class TAssociationScript : public TAssociation {
 public:
     std::vector<QString> executables;
     bool echouer = false;
+    int cachesActualises = 0;  // calls of ActualiserCaches
     void Associer(const QString &executable) override
     {
         executables.push_back(executable);
         if (echouer)
             throw std::runtime_error("refused");
     }
+    void ActualiserCaches() override { ++cachesActualises; }
 };
 
 #endif

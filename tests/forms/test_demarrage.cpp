@@ -89,6 +89,19 @@ TEST_F(DemarrageTest, withoutArgumentsThereIsNoGameAndNoMessage)
     EXPECT_FALSE(in->TimerAlignement->isActive());
 }
 
+// The desktop's cache tools need no answer: the window starts them once it has been painted.
+TEST_F(DemarrageTest, cacheToolsStartOnceTheWindowIsPainted)
+{
+    demarrer({});
+    EXPECT_EQ(association.cachesActualises, 0) << "not before the window shows";
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return association.cachesActualises == 1; }));
+    form->update();
+    QTest::qWait(50);
+    EXPECT_EQ(association.cachesActualises, 1) << "once";
+}
+
 TEST_F(DemarrageTest, savedGameOnTheCommandLineOpensWithoutItsDialog)
 {
     const QString nom = partieEcrite(QStringLiteral("ma partie.grv"));
