@@ -23,23 +23,25 @@ run:
 	./build/default/GRV
 
 test:
-	@sh tools/deps.sh run test
+	@sh tools/deps.sh run test orca
 	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=OFF >/dev/null
 	@cmake --build --preset default
 	ctest --preset default
 
-# A short game played with Orca; prints what it spoke.
+# A game played with Orca; prints what it spoke, and fails where it did not say what it must.
 orca:
 	@sh tools/deps.sh run test orca
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target GRV
 	bash tests/e2e/orca.sh build/default/GRV
 
+# The sanitizers' run leaves out the games played with Orca: they check speech, which the
+# sanitizers' slowdown would only make late.
 asan:
 	@sh tools/deps.sh run test
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan -LE orca
 
 bench: build
 	./build/default/bench/bench_model

@@ -2,6 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -18,6 +23,27 @@ class TAccessibleGrille;
 const char *const ProprieteBarreFenetre = "grvBarreDeFenetre";
 
 bool barreDeFenetre(const QObject *objet) { return objet && objet->property(ProprieteBarreFenetre).toBool(); }
+
+// The AT-SPI event "object:property-change:<propriete>" of an object, with its new text, sent
+// on the connection Qt's own bridge holds to the accessibility bus and under the path it gives
+// the object, so that a reader finds the object in this application. Nothing without a bridge.
+void EnvoyerTexte(QAccessibleInterface *iface, const char *propriete, const QString &texte)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!iface || !bus.isConnected())
+        return;
+    const QString racine = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage signal =
+        QDBusMessage::createSignal(racine + QString::number(QAccessible::uniqueId(iface)),
+                                   QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(racine + QStringLiteral("root"));
+    application.endStructure();
+    signal << QString::fromLatin1(propriete) << 0 << 0 << QVariant::fromValue(QDBusVariant(texte))
+           << QVariant::fromValue(application);
+    bus.send(signal);
+}
 
 // A part of the table with no widget of its own, and no children: a header or a cell.
 class TAccessibleElement : public QAccessibleInterface {
@@ -84,12 +110,11 @@ private:
 };
 
 // The widget as a table: the column headers, then the cells row by row, then the widget's
-// own child widgets (the status line lies on the board). Without a grid, the widget
-// reads as a text with its child widgets.
+// own child widgets.
 class TAccessibleGrille : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    TAccessibleGrille(QWidget *zone, const TGrilleAccessible &grille)
-        : QAccessibleWidget(zone, QAccessible::Table), grille_(grille)
+    TAccessibleGrille(QWidget *zone, TAvecGrilleAccessible &source)
+        : QAccessibleWidget(zone, QAccessible::Table), source_(source), grille_(source.GrilleAccessible())
     {
     }
     ~TAccessibleGrille() override
@@ -99,11 +124,15 @@ public:
     }
 
     const TGrilleAccessible &Grille() const { return grille_; }
-    bool Presente() const { return grille_.Presente(); }
-    // The cell last told: while the widget has the focus, the reader's current cell.
+    // The cell where the reader stands, while the widget has the keyboard.
     bool Courante(int ligne, int colonne) const
     {
-        return courante_ == ligne * grille_.Colonnes + colonne && widget()->hasFocus() && Presente();
+        return source_.LigneLue() == ligne && source_.ColonneLue() == colonne && widget()->hasFocus();
+    }
+    // The news is the description of the place where the reader stands, and of nothing else.
+    QString Description(const QAccessibleInterface *lieu) const
+    {
+        return lieu == lue() ? source_.Annonce() : QString();
     }
     QRect VersEcran(const QRect &r) const { return QRect(widget()->mapToGlobal(r.topLeft()), r.size()); }
     QAccessibleInterface *EnTete(int colonne) const
@@ -111,18 +140,31 @@ public:
         return enfant(colonne, [&] { return new TAccessibleEnTete(*self(), colonne); });
     }
 
-    // What the reader was last told, so that only what changed is told again.
+    // Each changes what the reader was told, and tells it.
     void SignalerCase(int ligne, int colonne);
     void SignalerTout();
+    void SignalerAnnonce() { signalerTexte(lue(), QAccessible::DescriptionChanged, source_.Annonce()); }
+    // Leaving a place, its description empties before the reader lands on the cell.
+    void SignalerDepart(QAccessibleInterface *quittee) { signalerTexte(quittee, QAccessible::DescriptionChanged, {}); }
+    void SignalerFocus()
+    {
+        if (widget()->hasFocus() && source_.SurUneCase())
+            signaler(lue(), QAccessible::Focus);
+    }
+    // The place where the reader stands: its cell, or the table.
+    QAccessibleInterface *lue() const
+    {
+        QAccessibleInterface *cellule = cellAt(source_.LigneLue(), source_.ColonneLue());
+        return cellule ? cellule : self();
+    }
 
-    QAccessible::Role role() const override { return Presente() ? QAccessible::Table : QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
         case QAccessible::Name:
             return grille_.Nom();
         case QAccessible::Description:
-            return Presente() ? grille_.Description() : QString();
+            return Description(this);
         default:
             return QAccessibleWidget::text(t);
         }
@@ -130,8 +172,8 @@ public:
     int childCount() const override { return nbCellules() + static_cast<int>(enfantsWidgets().size()); }
     QAccessibleInterface *focusChild() const override
     {
-        if (courante_ >= 0 && widget()->hasFocus() && Presente())
-            return cellAt(courante_ / grille_.Colonnes, courante_ % grille_.Colonnes);
+        if (widget()->hasFocus() && source_.SurUneCase())
+            return lue();
         return QAccessibleWidget::focusChild();
     }
     QAccessibleInterface *child(int index) const override
@@ -162,7 +204,7 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        for (int l = 0; Presente() && l < grille_.Lignes; ++l)
+        for (int l = 0; l < grille_.Lignes; ++l)
             for (int c = 0; c < grille_.Colonnes; ++c)
                 if (grille_.RectCase(l, c).contains(local))
                     return cellAt(l, c);
@@ -172,7 +214,7 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TableInterface)
-            return Presente() ? static_cast<QAccessibleTableInterface *>(this) : nullptr;
+            return static_cast<QAccessibleTableInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -180,7 +222,7 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int ligne, int colonne) const override
     {
-        if (!Presente() || ligne < 0 || ligne >= grille_.Lignes || colonne < 0 || colonne >= grille_.Colonnes)
+        if (ligne < 0 || ligne >= grille_.Lignes || colonne < 0 || colonne >= grille_.Colonnes)
             return nullptr;
         const int cle = grille_.Colonnes + ligne * grille_.Colonnes + colonne;
         return enfant(cle, [&] { return new TAccessibleCase(*self(), ligne, colonne); });
@@ -191,8 +233,8 @@ public:
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return Presente() ? grille_.Colonnes : 0; }
-    int rowCount() const override { return Presente() ? grille_.Lignes : 0; }
+    int columnCount() const override { return grille_.Colonnes; }
+    int rowCount() const override { return grille_.Lignes; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -214,7 +256,7 @@ private:
                 enfants.append(enfant);
         return enfants;
     }
-    int nbCellules() const { return Presente() ? grille_.Colonnes * (grille_.Lignes + 1) : 0; }
+    int nbCellules() const { return grille_.Colonnes * (grille_.Lignes + 1); }
     // The headers and the cells are made when first asked for, and live as long as the table.
     template <class Creer> QAccessibleInterface *enfant(int cle, Creer creer) const
     {
@@ -227,45 +269,36 @@ private:
     void retenir()
     {
         retenu_ = true;
-        presente_ = Presente();
-        nom_ = grille_.Nom();
-        description_ = text(QAccessible::Description);
         textes_.clear();
-        for (int l = 0; presente_ && l < grille_.Lignes; ++l)
+        for (int l = 0; l < grille_.Lignes; ++l)
             for (int c = 0; c < grille_.Colonnes; ++c)
                 textes_.append(grille_.TexteCase(l, c));
     }
-    void signaler(QAccessibleInterface *iface, QAccessible::Event type)
+    static void signaler(QAccessibleInterface *iface, QAccessible::Event type)
     {
         QAccessibleEvent evenement(iface, type);
         QAccessible::updateAccessibility(&evenement);
     }
-    // The cell becomes the current one: a reader speaks a newly focused cell.
-    void suivre(int i)
+    // Qt's event for a name or a description carries the object instead of the new text, and
+    // Orca speaks nothing of it; the standard event with the text, sent alongside, is the one
+    // it speaks for the place where it stands (and drops elsewhere), and it keeps a reader's
+    // copy of the text true.
+    static void signalerTexte(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)
     {
-        courante_ = i;
-        if (widget()->hasFocus())
-            signaler(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::Focus);
-    }
-    void signalerTexte(QAccessible::Event type, const QString &avant, const QString &apres)
-    {
-        if (avant != apres)
-            signaler(this, type);
+        signaler(iface, type);
+        EnvoyerTexte(iface, type == QAccessible::NameChanged ? "accessible-name" : "accessible-description", texte);
     }
 
+    TAvecGrilleAccessible &source_;
     const TGrilleAccessible grille_;  // a copy: the registry may move its own
     mutable QHash<int, QAccessible::Id> enfants_;
     // Qt makes this interface whenever the widget is shown, reader or not: what the reader
     // was told is gathered only at the first change told to one.
     bool retenu_ = false;
-    int courante_ = -1;
-    bool presente_ = false;
-    QString nom_;
-    QString description_;
     QStringList textes_;
 };
 
-bool TAccessibleElement::isValid() const { return grille_.isValid() && grille_.Presente(); }
+bool TAccessibleElement::isValid() const { return grille_.isValid(); }
 
 QAccessibleInterface *TAccessibleElement::parent() const { return &grille_; }
 
@@ -277,13 +310,20 @@ QString TAccessibleEnTete::text(QAccessible::Text t) const
 QRect TAccessibleEnTete::rect() const
 {
     // The strip above the column's top cell, where its number is drawn.
-    const QRect haut = grille_.Grille().RectCase(0, colonne_);
+    QRect haut = grille_.Grille().RectCase(0, colonne_);
+    for (int l = 1; l < grille_.Grille().Lignes; ++l)
+        if (const QRect r = grille_.Grille().RectCase(l, colonne_); r.top() < haut.top())
+            haut = r;
     return grille_.VersEcran(QRect(haut.left(), haut.top() - haut.height() / 2, haut.width(), haut.height() / 2));
 }
 
 QString TAccessibleCase::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name && isValid() ? grille_.Grille().TexteCase(ligne_, colonne_) : QString();
+    if (!isValid())
+        return {};
+    if (t == QAccessible::Name)
+        return grille_.Grille().TexteCase(ligne_, colonne_);
+    return t == QAccessible::Description ? grille_.Description(this) : QString();
 }
 
 QAccessible::State TAccessibleCase::state() const
@@ -303,7 +343,7 @@ QList<QAccessibleInterface *> TAccessibleCase::columnHeaderCells() const { retur
 
 void TAccessibleGrille::SignalerCase(int ligne, int colonne)
 {
-    if (!retenu_ || !presente_ || !Presente()) {
+    if (!retenu_) {
         SignalerTout();
         return;
     }
@@ -311,46 +351,19 @@ void TAccessibleGrille::SignalerCase(int ligne, int colonne)
     const QString texte = grille_.TexteCase(ligne, colonne);
     if (texte != textes_.value(i)) {
         textes_[i] = texte;
-        signaler(cellAt(ligne, colonne), QAccessible::NameChanged);
-        suivre(i);
-        QAccessibleTableModelChangeEvent modele(this, QAccessibleTableModelChangeEvent::DataChanged);
-        modele.setFirstRow(ligne);
-        modele.setLastRow(ligne);
-        modele.setFirstColumn(colonne);
-        modele.setLastColumn(colonne);
-        QAccessible::updateAccessibility(&modele);
+        signalerTexte(cellAt(ligne, colonne), QAccessible::NameChanged, texte);
     }
-    const QString description = text(QAccessible::Description);
-    signalerTexte(QAccessible::DescriptionChanged, std::exchange(description_, description), description);
 }
 
 void TAccessibleGrille::SignalerTout()
 {
-    // Told for the first time, everything counts as changed: the reader fetches it again.
-    const bool presenteAvant = retenu_ ? presente_ : !Presente();
-    const QString nomAvant = nom_;
-    const QString descriptionAvant = description_;
-    const QStringList textesAvant = textes_;
+    // Told for the first time, every cell counts as changed: the reader fetches it again.
+    const bool premiere = !retenu_;
+    const QStringList avant = textes_;
     retenir();
-    courante_ = -1;
-    signalerTexte(QAccessible::NameChanged, nomAvant, nom_);
-    if (presente_ != presenteAvant) {
-        // Cells and headers came or went: readers must forget the old children.
-        signaler(this, QAccessible::ObjectReorder);
-    } else if (presente_) {
-        QAccessibleTableModelChangeEvent modele(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&modele);
-        QList<int> changees;
-        for (int i = 0; i < textes_.size(); ++i)
-            if (textes_[i] != textesAvant.value(i)) {
-                changees.append(i);
-                signaler(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::NameChanged);
-            }
-        // One move undone or redone: the reader stands on its cell, as after a move.
-        if (changees.size() == 1)
-            suivre(changees[0]);
-    }
-    signalerTexte(QAccessible::DescriptionChanged, descriptionAvant, description_);
+    for (int i = 0; i < textes_.size(); ++i)
+        if (premiere || textes_[i] != avant.value(i))
+            signalerTexte(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::NameChanged, textes_[i]);
 }
 
 const char *const ProprieteNomLu = "grvNomLu";
@@ -388,15 +401,28 @@ public:
     }
 };
 
-// That status bar: its window is its parent, its message its name.
+// The words a reader reads for an exposed status bar, kept by the bar as its child (found by
+// its C++ type: it declares no meta-object of its own).
+class TTexteLu : public QObject {
+public:
+    TTexteLu(QStatusBar *barre, std::function<QString()> texte) : QObject(barre), Texte(std::move(texte)) {}
+    const std::function<QString()> Texte;
+};
+
+// That status bar: its window is its parent, its name the words it was given.
 class TAccessibleBarreEtat : public QAccessibleWidget {
 public:
     explicit TAccessibleBarreEtat(QStatusBar *barre) : QAccessibleWidget(barre, QAccessible::StatusBar) {}
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(widget()->window()); }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<QStatusBar *>(widget())->currentMessage()
-                                      : QAccessibleWidget::text(t);
+        const auto *barre = static_cast<const QStatusBar *>(widget());
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        for (const QObject *enfant : barre->children())
+            if (const auto *texteLu = dynamic_cast<const TTexteLu *>(enfant))
+                return texteLu->Texte();
+        return barre->currentMessage();
     }
 };
 
@@ -476,13 +502,14 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet)
     if (qobject_cast<QMainWindow *>(widget) && !barresDe(widget).isEmpty())
         return new TAccessibleFenetre(widget);
     if (auto *source = dynamic_cast<TAvecGrilleAccessible *>(widget))
-        return new TAccessibleGrille(widget, source->GrilleAccessible());
+        return new TAccessibleGrille(widget, *source);
     return nullptr;
 }
 
-TAccessibleGrille *grilleDe(QWidget *zone)
+TAccessibleGrille *grilleDe(TAvecGrilleAccessible *source)
 {
-    if (!QAccessible::isActive() || !dynamic_cast<TAvecGrilleAccessible *>(zone))
+    auto *zone = dynamic_cast<QWidget *>(source);
+    if (!QAccessible::isActive() || !zone)
         return nullptr;
     return dynamic_cast<TAccessibleGrille *>(QAccessible::queryAccessibleInterface(zone));
 }
@@ -491,18 +518,55 @@ TAccessibleGrille *grilleDe(QWidget *zone)
 
 void InstallerAccessibilite() { QAccessible::installFactory(fabrique); }
 
-void ExposerBarreEtat(QStatusBar *barre) { barre->setProperty(ProprieteBarreFenetre, true); }
+void ExposerBarreEtat(QStatusBar *barre, std::function<QString()> texteLu)
+{
+    barre->setProperty(ProprieteBarreFenetre, true);
+    new TTexteLu(barre, std::move(texteLu));
+}
 
 void NommerPourLecteur(QAction *itemDeBarre, const QString &nom) { itemDeBarre->setProperty(ProprieteNomLu, nom); }
 
-void SignalerCase(QWidget *zone, int ligne, int colonne)
+void TAvecGrilleAccessible::Annoncer(const QString &texte)
 {
-    if (TAccessibleGrille *grille = grilleDe(zone))
+    annonce_ = texte;
+    TAccessibleGrille *grille = grilleDe(this);
+    if (!grille)
+        return;
+    // Qt tells a reader that the widget took the focus back (a menu closed) without the
+    // widget hearing of it: the reader may stand on the table. Told again, its cell is
+    // spoken then, and only then: a reader says nothing of the place where it stands already.
+    grille->SignalerFocus();
+    grille->SignalerAnnonce();
+}
+
+void TAvecGrilleAccessible::Lire(int ligne, int colonne)
+{
+    TAccessibleGrille *grille = grilleDe(this);
+    QAccessibleInterface *quittee = grille ? grille->lue() : nullptr;
+    const bool dite = !annonce_.isEmpty();
+    annonce_.clear();
+    if (grille && dite)
+        grille->SignalerDepart(quittee);
+    ligneLue_ = ligne;
+    colonneLue_ = colonne;
+    if (grille)
+        grille->SignalerFocus();
+}
+
+void TAvecGrilleAccessible::SignalerCase(int ligne, int colonne)
+{
+    if (TAccessibleGrille *grille = grilleDe(this))
         grille->SignalerCase(ligne, colonne);
 }
 
-void SignalerGrille(QWidget *zone)
+void TAvecGrilleAccessible::SignalerGrille()
 {
-    if (TAccessibleGrille *grille = grilleDe(zone))
+    if (TAccessibleGrille *grille = grilleDe(this))
         grille->SignalerTout();
+}
+
+void TAvecGrilleAccessible::SignalerFocus()
+{
+    if (TAccessibleGrille *grille = grilleDe(this))
+        grille->SignalerFocus();
 }

@@ -1,6 +1,7 @@
 // What a screen reader reads of a widget that paints a grid itself: an accessible table, its
-// column headers and cells. Qt builds these accessibility objects only when an assistive
-// technology asks for them; without one, every call below costs a test.
+// column headers and cells, where the reader stands on it and what the application says
+// there. Qt builds these accessibility objects only when an assistive technology asks for
+// them; without one, every call below costs a test.
 #ifndef GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 #define GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 
@@ -12,45 +13,63 @@ class QAction;
 class QStatusBar;
 class QWidget;
 
-// A grid drawn on a widget, as the application describes it. Rows and columns count from
-// 0 at the top left, the order in which a reader walks a table.
+// A grid drawn on a widget, as the application describes it. Rows and columns count from 0
+// in the reader's order, which need not be the screen's: RectCase says where each cell lies.
 struct TGrilleAccessible {
     int Lignes = 0;
     int Colonnes = 0;
-    // False while there is no grid to show: the widget then reads as its Nom alone.
-    std::function<bool()> Presente;
     std::function<QString()> Nom;
-    std::function<QString()> Description;
     std::function<QString(int ligne, int colonne)> TexteCase;
     std::function<QString(int colonne)> EnTeteColonne;
     // The cell's place, in the widget's pixels.
     std::function<QRect(int ligne, int colonne)> RectCase;
 };
 
-// A widget that paints a grid derives from this too and says how a reader sees the grid.
+// A widget that paints a grid derives from this too: it says how a reader sees the grid, and
+// keeps where the reader stands on it and what was last said there.
+//
+// Where the reader stands is the grid itself until the keyboard first moves onto a cell, then
+// that cell. What is said there becomes that place's description, and stays so until the
+// reader moves on: asked where it stands, a reader repeats the last news.
 class TAvecGrilleAccessible {
 public:
     virtual ~TAvecGrilleAccessible() = default;
     // Asked once, when a reader first looks at the widget.
     virtual TGrilleAccessible GrilleAccessible() = 0;
+
+    // Says texte at once where the reader stands (a reader speaks it even when nothing
+    // else moves), and keeps it as that place's description.
+    void Annoncer(const QString &texte);
+    // The reader moves onto a cell, which it speaks; the news said before stays behind.
+    void Lire(int ligne, int colonne);
+    bool SurUneCase() const { return ligneLue_ >= 0; }
+    int LigneLue() const { return ligneLue_; }
+    int ColonneLue() const { return colonneLue_; }
+    const QString &Annonce() const { return annonce_; }
+
+    // One cell's text changed (a token came to rest, or left).
+    void SignalerCase(int ligne, int colonne);
+    // Any cell's text may have changed: those that did are told.
+    void SignalerGrille();
+    // The widget has the keyboard again: the reader is put back on its cell.
+    void SignalerFocus();
+
+private:
+    int ligneLue_ = -1;
+    int colonneLue_ = -1;
+    QString annonce_;
 };
 
 // Makes Qt build the interfaces below when an assistive technology asks. Once per program.
 void InstallerAccessibilite();
 
 // A window's status bar that lies on another widget: a reader finds it among the window's
-// children, where readers look for a status bar, and not inside that widget.
-void ExposerBarreEtat(QStatusBar *barre);
+// children, where readers look for a status bar, and not inside that widget. Its name, for
+// a reader, is texteLu: the message in words, or what the line stands for when empty.
+void ExposerBarreEtat(QStatusBar *barre, std::function<QString()> texteLu);
 
 // An item of a menu bar, without a menu, that a reader reads by this name instead of its
 // text: a text of punctuation alone reaches speech as nothing.
 void NommerPourLecteur(QAction *itemDeBarre, const QString &nom);
-
-// One cell changed (a token came to rest): its name, and the grid's description with it.
-void SignalerCase(QWidget *zone, int ligne, int colonne);
-
-// Any part of the grid may have changed, or the grid appeared or went: the changed cells,
-// the name and the description are told, and the table as a whole.
-void SignalerGrille(QWidget *zone);
 
 #endif

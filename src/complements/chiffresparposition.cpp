@@ -32,8 +32,11 @@ TChiffresParPosition::TChiffresParPosition(QWidget *fenetre, const QList<QAction
 
 bool TChiffresParPosition::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // Before any shortcut sees the key.
-    if (evenement->type() != QEvent::ShortcutOverride || !objet->isWidgetType() || !fenetre_ ||
+    // Before any shortcut sees the key (its override), and as the key itself, which follows
+    // the override once this filter has taken it. Qt may send the override more than once
+    // for one press: a refusal is told on the press alone.
+    const bool priorite = evenement->type() == QEvent::ShortcutOverride;
+    if ((!priorite && evenement->type() != QEvent::KeyPress) || !objet->isWidgetType() || !fenetre_ ||
         static_cast<QWidget *>(objet)->window() != fenetre_)
         return false;
     const auto &touche = static_cast<const QKeyEvent &>(*evenement);
@@ -43,8 +46,12 @@ bool TChiffresParPosition::eventFilter(QObject *objet, QEvent *evenement)
     const Qt::KeyboardModifiers interdits = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
         Qt::MetaModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
     QAction *action = actions_[chiffre - 1];
-    if (action && !(touche.modifiers() & interdits) && action->isEnabled())
-        action->trigger();
+    if (action && !(touche.modifiers() & interdits)) {
+        if (priorite && action->isEnabled())
+            action->trigger();
+        else if (!priorite && !action->isEnabled() && !touche.isAutoRepeat())
+            emit Refuse(chiffre);
+    }
     evenement->accept();
     return true;
 }

@@ -13,11 +13,15 @@ class QAction;
 class QWidget;
 
 // An event filter for the application: a key typed anywhere in fenetre whose digit n has an
-// action (actions[n - 1]) triggers it when it is enabled, and goes no further either way.
+// action (actions[n - 1]) triggers it when it is enabled, says it was refused when not, and
+// goes no further either way.
 class TChiffresParPosition : public QObject {
     Q_OBJECT
 public:
     TChiffresParPosition(QWidget *fenetre, const QList<QAction *> &actions);
+
+signals:
+    void Refuse(int chiffre);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

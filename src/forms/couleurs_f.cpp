@@ -106,8 +106,8 @@ void DefinirCouleursPersonnalisees()
 
 // ---- Swatch ----------------------------------------------------------------------------
 
-TEchantillon::TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette)
-    : QWidget(parent), forme_(forme), etiquette_(etiquette)
+TEchantillon::TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette, QPushButton *bouton)
+    : QWidget(parent), forme_(forme), etiquette_(etiquette), bouton_(bouton)
 {
 }
 
@@ -115,7 +115,13 @@ void TEchantillon::setCouleur(TValeurCouleur couleur)
 {
     couleur_ = couleur;
     update();
-    setAccessibleName(etiquette_->text() + QLatin1Char(' ') + NomCouleur(couleur));
+    // The label is read before the swatch: the swatch says its colour alone. The button says
+    // it all in words ("Joueur 1 :" would be read with its colon).
+    const QString nom = NomCouleur(couleur);
+    setAccessibleName(nom);
+    QString sujet = etiquette_->text();
+    sujet.remove(QStringLiteral(" :"));
+    bouton_->setAccessibleName(QStringLiteral("Changer la couleur du %1, actuellement %2").arg(sujet.toLower(), nom));
 }
 
 void TEchantillon::paintEvent(QPaintEvent *)
@@ -163,8 +169,9 @@ TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidge
         l->setGeometry(QRect(place, QSize(l->fontMetrics().horizontalAdvance(texte), l->fontMetrics().height())));
         return l;
     };
-    const auto shape = [this](const char *nom, TEchantillon::Forme forme, QLabel *etiquette, QRect place) {
-        auto *s = new TEchantillon(this, forme, etiquette);
+    const auto shape = [this](const char *nom, TEchantillon::Forme forme, QLabel *etiquette, QPushButton *bouton,
+                              QRect place) {
+        auto *s = new TEchantillon(this, forme, etiquette, bouton);
         s->setObjectName(QString::fromLatin1(nom));
         s->setGeometry(place);
         return s;
@@ -178,17 +185,17 @@ TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidge
     using F = TEchantillon::Forme;
     const QString changer = QStringLiteral("Changer");
     LabelFond = label("LabelFond", QStringLiteral("Fond :"), {24, 16});
-    ShapeFond = shape("ShapeFond", F::Rectangle, LabelFond, {88, 8, 32, 32});
     ButtonFond = bouton("ButtonFond", changer, {136, 16, 57, 17});
+    ShapeFond = shape("ShapeFond", F::Rectangle, LabelFond, ButtonFond, {88, 8, 32, 32});
     Label0 = label("Label0", QStringLiteral("Plateau :"), {24, 56});
-    Shape0 = shape("Shape0", F::Rectangle, Label0, {88, 48, 32, 32});
     Button0 = bouton("Button0", changer, {136, 56, 57, 17});
+    Shape0 = shape("Shape0", F::Rectangle, Label0, Button0, {88, 48, 32, 32});
     Label1 = label("Label1", QStringLiteral("Joueur 1 :"), {24, 96});
-    Shape1 = shape("Shape1", F::Cercle, Label1, {88, 88, 32, 32});
     Button1 = bouton("Button1", changer, {136, 96, 57, 17});
+    Shape1 = shape("Shape1", F::Cercle, Label1, Button1, {88, 88, 32, 32});
     Label2 = label("Label2", QStringLiteral("Joueur 2 :"), {24, 136});
-    Shape2 = shape("Shape2", F::Cercle, Label2, {88, 128, 32, 32});
     Button2 = bouton("Button2", changer, {136, 136, 57, 17});
+    Shape2 = shape("Shape2", F::Cercle, Label2, Button2, {88, 128, 32, 32});
     ButtonReinitialiser =
         bouton("ButtonReinitialiser", QStringLiteral("&Réinitialiser avec couleurs par défaut"), {16, 180, 185, 21});
     ButtonOk = bouton("ButtonOk", QStringLiteral("Valider"), {16, 214, 49, 21});
@@ -198,11 +205,6 @@ TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidge
 
     // Enter presses the button with the focus, else "Valider"; Escape cancels.
     ButtonOk->setDefault(true);
-    // A reader names each "Changer" after the label of its line.
-    LabelFond->setBuddy(ButtonFond);
-    Label0->setBuddy(Button0);
-    Label1->setBuddy(Button1);
-    Label2->setBuddy(Button2);
 
     connect(ButtonFond, &QPushButton::clicked, this, &TFormCouleurs::ButtonFondClick);
     connect(Button0, &QPushButton::clicked, this, [this] { ButtonClick(0); });

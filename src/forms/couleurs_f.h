@@ -40,15 +40,17 @@ constexpr int LargeurClientCouleurs = 217;
 constexpr int HauteurClientCouleurs = 259;
 
 // A swatch: a rectangle or a circle filled with its colour inside a black one-pixel outline.
-// A circle takes the smaller side and stands at the centre.
+// A circle takes the smaller side and stands at the centre. A reader reads its colour after
+// its label, and its line's button as changing that colour, and what the colour is now.
 class TEchantillon : public QWidget {
     Q_OBJECT
 public:
     enum class Forme { Rectangle, Cercle };
-    TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette);
+    TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette, QPushButton *bouton);
     Forme forme() const { return forme_; }
     TValeurCouleur couleur() const { return couleur_; }
-    // Repaints, and names the swatch for screen readers after its label and colour ("Plateau : bleu").
+    // Repaints, and names the swatch ("bleu") and its button ("Changer la couleur du plateau,
+    // actuellement bleu") for screen readers.
     void setCouleur(TValeurCouleur couleur);
 
 protected:
@@ -57,6 +59,7 @@ protected:
 private:
     Forme forme_;
     QLabel *etiquette_;
+    QPushButton *bouton_;
     TValeurCouleur couleur_ = 0xFFFFFF;
 };
 

@@ -123,7 +123,9 @@ void TFormMain::ConstruireComposants()
     PopupMenuJoue->addActions({MenuItemColonne.begin(), MenuItemColonne.end()});
     addActions(PopupMenuJoue->actions());
     // The digit row's keys play by their place on every layout.
-    qApp->installEventFilter(new TChiffresParPosition(this, PopupMenuJoue->actions()));
+    auto *chiffres = new TChiffresParPosition(this, PopupMenuJoue->actions());
+    qApp->installEventFilter(chiffres);
+    connect(chiffres, &TChiffresParPosition::Refuse, this, &TFormMain::CoupRefuse);
 
     Plateau = new TPlateauVue(this);
     setCentralWidget(Plateau);
@@ -152,35 +154,27 @@ void TFormMain::ConstruireComposants()
     StatusBar->setAutoFillBackground(true);
     StatusBar->setCursor(Qt::ArrowCursor);
     Plateau->PoserBande(StatusBar, HauteurStatusBar);
-    ExposerBarreEtat(StatusBar);
+    // Read by a reader in words: the hint as it is, the win with its winner, and, when the
+    // line is empty, whose turn it is (which the numbers' colour shows).
+    ExposerBarreEtat(StatusBar, [this] {
+        if (StatusBar->currentMessage().isEmpty() || (Partie && Partie->Gagnant != 0))
+            return EtatDit(true);
+        return StatusBar->currentMessage();
+    });
 
-    // The board as a screen reader reads it: the cells by column and row as the players
-    // name them (row 1 at the bottom), and whose turn it is, as the numbers' colour shows.
+    // The board as a screen reader reads it: a table whatever the game, the cells by column
+    // and row as the players name them, row 1 at the bottom.
     TGrilleAccessible grille;
     grille.Lignes = NbLignes;
     grille.Colonnes = NbColonnes;
-    grille.Presente = [this] { return Partie != nullptr; };
-    grille.Nom = [this] {
-        return Partie ? QStringLiteral("Plateau")
-                      : QStringLiteral("Aucune partie. Choisir Partie | Nouvelle (%1) pour commencer.")
-                            .arg(TexteRaccourciNouvelle());
-    };
-    grille.Description = [this] {
-        if (Partie->Gagnant == 0 && Partie->Coup >= NbCoupsMax)
-            return QStringLiteral("Plateau plein, sans gagnant.");
-        const QString texte =
-            Partie->Gagnant != 0 ? QStringLiteral("Le joueur %1 a gagné.") : QStringLiteral("Au tour du joueur %1.");
-        return texte.arg(Partie->Gagnant != 0 ? Partie->Gagnant : Partie->JoueurSuivant());
-    };
+    grille.Nom = [] { return QStringLiteral("Plateau"); };
     grille.TexteCase = [this](int l, int c) {
-        const int ligne = NbLignes - l;
-        const int colonne = c + 1;
-        const uint8_t valeur = Partie->Plateaux[Partie->Coup][colonne][ligne];
+        const uint8_t valeur = Partie ? Partie->Plateaux[Partie->Coup][c + 1][l + 1] : CaseVide;
         const QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
-        return QStringLiteral("Colonne %1, ligne %2 : %3").arg(colonne).arg(ligne).arg(contenu);
+        return QStringLiteral("Colonne %1, ligne %2, %3").arg(c + 1).arg(l + 1).arg(contenu);
     };
     grille.EnTeteColonne = [](int c) { return QString::number(c + 1); };
-    grille.RectCase = [this](int l, int c) { return Plateau->RectCase(c + 1, NbLignes - l); };
+    grille.RectCase = [this](int l, int c) { return Plateau->RectCase(c + 1, l + 1); };
     Plateau->SetGrilleAccessible(grille);
 
     // The two file dialogs, as the seam shows them.
@@ -206,6 +200,42 @@ void TFormMain::ConstruireComposants()
 QString TFormMain::TexteRaccourciNouvelle() const
 {
     return MenuItemPartieNouvelle->shortcut().toString(QKeySequence::NativeText);
+}
+
+// ---- What a screen reader says -----------------------------------------------------------
+// Spoken texts hold no sign a reader would read aloud ("|", "(", "+", ":"): they say the
+// same as the screen in words.
+
+QString TFormMain::EtatDit(bool commentRejouer) const
+{
+    const QString nouvelle =
+        QStringLiteral("menu Partie, Nouvelle, %1")
+            .arg(TexteRaccourciNouvelle().replace(QStringLiteral("Ctrl+"), QStringLiteral("contrôle ")));
+    if (!Partie)
+        return QStringLiteral("Aucune partie. Pour commencer, %1.").arg(nouvelle);
+    QString etat;
+    if (Partie->Gagnant != 0)
+        etat = QStringLiteral("Le joueur %1 a gagné.").arg(Partie->Gagnant);
+    else if (Partie->Coup >= NbCoupsMax)
+        etat = QStringLiteral("Plateau plein, sans gagnant.");
+    else
+        return QStringLiteral("Au tour du joueur %1.").arg(Partie->JoueurSuivant());
+    return commentRejouer ? QStringLiteral("%1 Pour rejouer, %2.").arg(etat, nouvelle) : etat;
+}
+
+QString TFormMain::CaseDite(int colonne, int ligne) const
+{
+    return QStringLiteral("colonne %1, ligne %2").arg(colonne).arg(ligne);
+}
+
+void TFormMain::CoupRefuse(int colonne)
+{
+    if (TimerChute->isActive())
+        return;
+    if (Partie && Partie->Gagnant == 0 && Partie->Coup < NbCoupsMax)
+        Plateau->Annoncer(QStringLiteral("Colonne %1 pleine.").arg(colonne));
+    else
+        Plateau->Annoncer(EtatDit(true));
 }
 
 void TFormMain::Erreur(const QString &titre, const QString &texte)
@@ -324,17 +354,19 @@ void TFormMain::TimerChuteTimer()
         return;
     }
     TimerChute->stop();
-    // Where it rests, a screen reader is told of the cell; a table reads from the top.
-    if (Partie->TerminerCoup(c, l) == 0) {
+    // Where it rests, a screen reader is told of the cell, and says where and who is next.
+    const uint8_t gagnant = Partie->TerminerCoup(c, l);
+    Plateau->SignalerCase(l - 1, c - 1);
+    Plateau->Annoncer(
+        QStringLiteral("Joueur %1 en %2. %3").arg(Partie->JoueurCourant()).arg(CaseDite(c, l), EtatDit(false)));
+    if (gagnant == 0) {
         Plateau->SetChuteEnCours(false);
         Plateau->ActualiserNumeros();
         ActualiserColonnes();
         ColonneChute = 0;
         LigneChute = 0;
-        SignalerCase(Plateau, NbLignes - l, c - 1);
         return;
     }
-    SignalerCase(Plateau, NbLignes - l, c - 1);
     StatusBar->showMessage(
         QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.").arg(TexteRaccourciNouvelle()));
     SetCurseur(false);
@@ -347,6 +379,16 @@ void TFormMain::DebuterClignotement()
 {
     MenuItemDefaire->setEnabled(false);
     TimerAlignement->start();
+}
+
+QPoint TFormMain::CaseDuCoup(int coup) const
+{
+    // The one cell that move coup filled: empty on the board before it, taken on its own.
+    for (int c = 1; c <= NbColonnes; ++c)
+        for (int r = 1; r <= NbLignes; ++r)
+            if (Partie->Plateaux[coup - 1][c][r] == CaseVide && Partie->Plateaux[coup][c][r] != CaseVide)
+                return QPoint(c, r);
+    return {};
 }
 
 QList<QPoint> TFormMain::CasesAlignees() const
@@ -379,6 +421,10 @@ void TFormMain::ChangerNomPartie(const QByteArray &fichier)
     FichierPartie = fichier;
     NomPartie = QFile::decodeName(fichier);
     setWindowTitle(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
+    // A reader reads the file's name without its folders, which it would spell out sign by sign.
+    setAccessibleName(NomPartie.isEmpty()
+                          ? TitreProgramme
+                          : QStringLiteral("%1, %2").arg(TitreProgramme, QFileInfo(NomPartie).fileName()));
 }
 
 void TFormMain::FermerPartie()
@@ -445,7 +491,8 @@ void TFormMain::MenuItemPartieNouvelleClick()
         Erreur(QStringLiteral("Problème de mémoire"),
                QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"));
     }
-    SignalerGrille(Plateau);
+    Plateau->SignalerGrille();
+    Plateau->Annoncer(Partie ? QStringLiteral("Nouvelle partie. %1").arg(EtatDit(true)) : EtatDit(true));
 }
 
 void TFormMain::MenuItemPartieOuvrirClick() { Ouvrir(std::nullopt); }
@@ -478,7 +525,15 @@ void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
         Erreur(QStringLiteral("Problème de mémoire"),
                QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"));
     }
-    SignalerGrille(Plateau);
+    Plateau->SignalerGrille();
+    if (!Partie) {
+        Plateau->Annoncer(EtatDit(true));
+        return;
+    }
+    const int pions = Partie->NombrePions(Partie->Coup);
+    Plateau->Annoncer(QStringLiteral("Partie ouverte, %1 %2. %3")
+                          .arg(pions)
+                          .arg(pions > 1 ? QStringLiteral("pions") : QStringLiteral("pion"), EtatDit(true)));
 }
 
 QString TFormMain::DemanderNomEnregistrement()
@@ -531,7 +586,9 @@ void TFormMain::MenuItemDefaireClick()
         MenuItemRefaire->setEnabled(true);
         Plateau->Repeindre();
         ActualiserColonnes();
-        SignalerGrille(Plateau);
+        Plateau->SignalerGrille();
+        const QPoint ote = CaseDuCoup(Partie->Coup + 1);
+        Plateau->Annoncer(QStringLiteral("Coup défait, %1 vidée. %2").arg(CaseDite(ote.x(), ote.y()), EtatDit(false)));
     }
     MenuItemDefaire->setEnabled(Partie->PeutDefaire());
 }
@@ -545,7 +602,11 @@ void TFormMain::MenuItemRefaireClick()
         MenuItemDefaire->setEnabled(true);
         Plateau->Repeindre();
         ActualiserColonnes();
-        SignalerGrille(Plateau);
+        Plateau->SignalerGrille();
+        const QPoint remis = CaseDuCoup(Partie->Coup);
+        Plateau->Annoncer(QStringLiteral("Coup refait, joueur %1 en %2. %3")
+                              .arg(Partie->JoueurCourant())
+                              .arg(CaseDite(remis.x(), remis.y()), EtatDit(false)));
     }
     MenuItemRefaire->setEnabled(Partie->PeutRefaire());
 }
@@ -580,6 +641,7 @@ void TFormMain::FormCreate(const QByteArrayList &parametres)
     AssocierExtension();
     FermerPartie();
     ActualiserColonnes();
+    Plateau->Annoncer(EtatDit(true));
     if (parametres.isEmpty())
         return;
     // Only the first argument counts: the saved game to open.

@@ -2,9 +2,13 @@
 
 #include "model/basegv.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
 
 TPlateauVue::TPlateauVue(QWidget *parent) : QWidget(parent)
 {
@@ -148,6 +152,7 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
                 DessinerCase(p, c, r, cachees_.contains(QPoint(c, r)) ? CaseVide : plateau[c][r]);
         if (numerosDessus_)
             DessinerNumeros(p);
+        DessinerCaseClavier(p);
     }
     if (!peint_) {
         peint_ = true;
@@ -178,21 +183,94 @@ void TPlateauVue::DessinerCase(QPainter &p, int colonne, int ligne, uint8_t vale
     p.drawEllipse(QRect(gauche, haut, droite - gauche - 1, bas - haut - 1));
 }
 
+uint8_t TPlateauVue::JoueurMontre() const
+{
+    // During a fall, the player whose token falls.
+    return partie_->Gagnant != 0 ? partie_->Gagnant : chute_ ? partie_->JoueurCourant() : partie_->JoueurSuivant();
+}
+
 void TPlateauVue::DessinerNumeros(QPainter &p) const
 {
-    // The winner's colour once there is one, else the colour of the player to move (the one
-    // whose token falls, during a fall); each digit on an opaque background.
-    const uint8_t joueur = partie_->Gagnant != 0 ? partie_->Gagnant
-        : chute_                                 ? partie_->JoueurCourant()
-                                                 : partie_->JoueurSuivant();
+    // Each digit on an opaque background.
     const QFontMetrics mesures(police_);
     p.setFont(police_);
-    p.setPen(CouleurCase(joueur));
+    p.setPen(CouleurCase(JoueurMontre()));
     for (int c = 1; c <= NbColonnes; ++c) {
         const QRect zone = RectNumero(c);
         p.fillRect(zone, VersQColor(couleurs_.Fond));
         p.drawText(QPoint(zone.x(), zone.y() + mesures.ascent()), QString::number(c));
     }
+}
+
+QRect TPlateauVue::RectCaseClavier() const
+{
+    return SurUneCase() ? RectCarre(ColonneLue() + 1, LigneLue() + 1) : QRect();
+}
+
+void TPlateauVue::DessinerCaseClavier(QPainter &p) const
+{
+    // A two-pixel frame along the inside of the cell's square, in the colour of the numbers.
+    const QRect carre = RectCaseClavier();
+    if (!clavierMontre_ || !hasFocus() || carre.width() < 6 || carre.height() < 6)
+        return;
+    const QColor couleur = CouleurCase(JoueurMontre());
+    constexpr int e = 2;
+    p.fillRect(carre.x(), carre.y(), carre.width(), e, couleur);
+    p.fillRect(carre.x(), carre.bottom() - e + 1, carre.width(), e, couleur);
+    p.fillRect(carre.x(), carre.y() + e, e, carre.height() - 2 * e, couleur);
+    p.fillRect(carre.right() - e + 1, carre.y() + e, e, carre.height() - 2 * e, couleur);
+}
+
+// ---- Keyboard --------------------------------------------------------------------------
+
+void TPlateauVue::keyPressEvent(QKeyEvent *e)
+{
+    int dl = 0;
+    int dc = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        dc = -1;
+        break;
+    case Qt::Key_Right:
+        dc = 1;
+        break;
+    case Qt::Key_Up:
+        dl = 1;
+        break;  // up the board: the reader's rows count from the bottom
+    case Qt::Key_Down:
+        dl = -1;
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (e->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    // The first press lands on the bottom left cell; an edge holds the cell where it is.
+    const int ligne = SurUneCase() ? std::clamp(LigneLue() + dl, 0, NbLignes - 1) : 0;
+    const int colonne = SurUneCase() ? std::clamp(ColonneLue() + dc, 0, NbColonnes - 1) : 0;
+    clavierMontre_ = true;
+    update(RectCaseClavier());
+    if (!SurUneCase() || ligne != LigneLue() || colonne != ColonneLue())
+        Lire(ligne, colonne);
+    update(RectCaseClavier());
+}
+
+void TPlateauVue::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    // Qt tells a reader of the widget's focus once this handler has returned: the cell is
+    // told after it, or the reader would stand on the table.
+    QTimer::singleShot(0, this, [this] { SignalerFocus(); });
+    update(RectCaseClavier());
+}
+
+void TPlateauVue::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update(RectCaseClavier());
 }
 
 // ---- Pointer ---------------------------------------------------------------------------

@@ -42,6 +42,8 @@ public:
     // The status line, kept on the widget's bottom strip.
     void PoserBande(QWidget *bande, int hauteur);
     // What a screen reader reads of the board, described by the window.
+    // Its rows count from the bottom: the reader's row r is the board's row r + 1, so that a
+    // reader's "row n of 6" is the players' row n.
     void SetGrilleAccessible(const TGrilleAccessible &grille) { grille_ = grille; }
     TGrilleAccessible GrilleAccessible() override { return grille_; }
 
@@ -64,6 +66,11 @@ signals:
     void PremierePeinture();
 
 protected:
+    // The arrow keys move the reader's cell over the board; from the first press on, while
+    // the board has the keyboard, a frame shows that cell.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -75,6 +82,11 @@ private:
     // The square, the hole or the token of a cell, as if it held valeur.
     void DessinerCase(QPainter &p, int colonne, int ligne, uint8_t valeur) const;
     void DessinerNumeros(QPainter &p) const;
+    // The colour of the numbers: the winner's, else that of the player to move.
+    uint8_t JoueurMontre() const;
+    // The frame of the keyboard's cell, when it shows.
+    void DessinerCaseClavier(QPainter &p) const;
+    QRect RectCaseClavier() const;
     // The box of column c's number above the board.
     QRect RectNumero(int colonne) const;
     QRect RectCarre(int colonne, int ligne) const;
@@ -97,6 +109,7 @@ private:
     int hauteurBande_ = 0;
     bool boutonGauche_ = false;
     bool peint_ = false;
+    bool clavierMontre_ = false;  // an arrow key was pressed: the keyboard's cell shows
 
     int tailleCase_ = 0;
     int hauteurPlateau_ = 0;

@@ -15,10 +15,10 @@ sleep 0.3
 xdotool key 3
 sleep 0.8
 cellule=$(lire case 3 1)
-attendu "cell (3, 1)" "$cellule" "Colonne 3, ligne 1 : joueur 1"
+attendu "cell (3, 1)" "$cellule" "Colonne 3, ligne 1, joueur 1"
 plateau=$(lire plateau | paste -sd '|')
-attendu "the board" "$plateau" "Plateau|Au tour du joueur 2."
-attendu "cell (3, 2)" "$(lire case 3 2)" "Colonne 3, ligne 2 : vide"
+attendu "the board" "$plateau" "Plateau|Joueur 1 en colonne 3, ligne 1. Au tour du joueur 2."
+attendu "cell (3, 2)" "$(lire case 3 2)" "Colonne 3, ligne 2, vide"
 
 mesurer
 xdotool mousemove $(centre 4 3)
@@ -28,9 +28,8 @@ attendu "the status line" "$statut" "Tapez 4 ou cliquez pour lâcher un pion dan
 
 # A move is told once, when its token rests, not at each row of its fall.
 coup=$(lire ecouter 1000 5)
-attendu "what a move in column 5 tells" "$coup" "nom|table cell|Colonne 5, ligne 1 : joueur 2
-focus|table cell|Colonne 5, ligne 1 : joueur 2
-description|table|Au tour du joueur 1."
+attendu "what a move in column 5 tells" "$coup" "nom|table cell|Colonne 5, ligne 1, joueur 2
+description|table|Joueur 2 en colonne 5, ligne 1. Au tour du joueur 1."
 
 # Player 1 fills column 1; the win is told once, and the blink that follows tells nothing.
 for touche in 1 2 1 2 1 2; do
@@ -38,10 +37,9 @@ for touche in 1 2 1 2 1 2; do
     sleep 0.5
 done
 victoire=$(lire ecouter 2500 1)
-attendu "what the winning move tells" "$victoire" "nom|table cell|Colonne 1, ligne 4 : joueur 1
-focus|table cell|Colonne 1, ligne 4 : joueur 1
-description|table|Le joueur 1 a gagné.
-nom|status bar|C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer."
+attendu "what the winning move tells" "$victoire" "nom|table cell|Colonne 1, ligne 4, joueur 1
+description|table|Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné.
+nom|status bar|Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N."
 echo "read over AT-SPI:"
 echo "  $cellule"
 echo "  board: $plateau"

@@ -59,7 +59,7 @@ def main(arguments):
     elif commande == "case":
         colonne, ligne = int(arguments[1]), int(arguments[2])
         table = de_role(pyatspi.ROLE_TABLE).queryTable()
-        print(table.getAccessibleAt(6 - ligne, colonne - 1).name)
+        print(table.getAccessibleAt(ligne - 1, colonne - 1).name)
     elif commande == "plateau":
         plateau = de_role(pyatspi.ROLE_TABLE)
         print(plateau.name)
@@ -74,11 +74,16 @@ def main(arguments):
         def entendre(evenement):
             source = evenement.source
             if evenement.type.endswith("accessible-name"):
-                entendu.append("nom|%s|%s" % (source.getRoleName(), source.name))
+                ligne = "nom|%s|%s" % (source.getRoleName(), source.name)
             elif evenement.type.endswith("accessible-description"):
-                entendu.append("description|%s|%s" % (source.getRoleName(), source.description))
+                ligne = "description|%s|%s" % (source.getRoleName(), source.description)
             elif evenement.detail1 == 1:
-                entendu.append("focus|%s|%s" % (source.getRoleName(), source.name))
+                ligne = "focus|%s|%s" % (source.getRoleName(), source.name)
+            else:
+                return
+            # Qt's own event and the one with the text in it tell the same change.
+            if not entendu or entendu[-1] != ligne:
+                entendu.append(ligne)
 
         for type_ in ("object:property-change:accessible-name", "object:property-change:accessible-description",
                       "object:state-changed:focused"):

@@ -91,32 +91,38 @@ attendre_silence() {
 }
 
 # The steps, one a line: a title, then after a "|" the keys (xdotool's names) pressed in
-# turn; "pause N" waits N seconds, "clic X Y" clicks at (X, Y) in the window. A file
-# given as second argument replaces this game, and the arguments after it are the program's.
-PARTIE_COURTE='Ctrl+N : nouvelle partie | ctrl+n
-4 : joueur 1 en colonne 4 | 4
-4 : joueur 2 en colonne 4 | 4
-Ctrl+Z : défaire | ctrl+z
-Ctrl+Y : refaire | ctrl+y
-1 | 1
-2 | 2
-1 | 1
-2 | 2
-1 | 1
-2 | 2
-1 : le joueur 1 gagne | 1
-(2 s de clignotement) | pause 2
-3 : partie finie | 3'
+# turn, "pause N" to wait N seconds, "clic X Y" to click at (X, Y) in the window, or nothing
+# (the start); then, after a second "|", what Orca must have said during the step, texts
+# separated by ";" ("rien": nothing at all). A file given as second argument replaces the
+# game below, and the arguments after it are the program's.
+ETAPES=${2:-$(dirname "$0")/orca_partie.txt}
+ECHECS=()
+verifier() {
+    local titre=$1 dit=$2 attendu
+    local -a attendus
+    dit=$(tr '\n' ' ' <<<"$dit" | tr -s ' ')
+    IFS=';' read -ra attendus <<<"$3"
+    for attendu in "${attendus[@]}"; do
+        attendu=$(sed -E 's/^ +| +$//g' <<<"$attendu")
+        [ -n "$attendu" ] || continue
+        if [ "$attendu" = rien ]; then
+            [ -z "${dit// /}" ] || ECHECS+=("$titre: nothing was to be said, Orca said \"$dit\"")
+        elif [[ $dit != *"$attendu"* ]]; then
+            ECHECS+=("$titre: \"$attendu\" was not said")
+        fi
+    done
+}
 
-echo "### Démarrage" >>"$PAROLE"
-demarrer "${@:3}"
-sleep 2
-while IFS='|' read -r titre touches; do
-    [ -n "$titre" ] || continue
-    echo "### ${titre% }" >>"$PAROLE"
+mapfile -t LIGNES < <(grep -v '^ *$' "$ETAPES")
+for i in "${!LIGNES[@]}"; do
+    IFS='|' read -r titre touches attendus <<<"${LIGNES[i]}"
+    titre=${titre% }
+    debut=$(wc -c <"$PAROLE")
+    echo "### $titre" >>"$PAROLE"
+    # The first step, with no keys, is the start: what Orca says of the new window.
+    [ "$i" -eq 0 ] && demarrer "${@:3}"
     if [[ $touches =~ ^\ *pause\ ([0-9.]+) ]]; then
         sleep "${BASH_REMATCH[1]}"
-        continue
     elif [[ $touches =~ ^\ *clic\ ([0-9]+)\ ([0-9]+) ]]; then
         xdotool mousemove --window "$FENETRE" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" click 1
     else
@@ -126,9 +132,15 @@ while IFS='|' read -r titre touches; do
         done
     fi
     attendre_silence
-done < <(if [ $# -gt 1 ]; then cat "$2"; else echo "$PARTIE_COURTE"; fi)
+    verifier "$titre" "$(tail -c +$((debut + 1)) "$PAROLE" | tail -n +2)" "$attendus"
+done
 
 # Orca's key echo: the names of the keys pressed, alone on their line.
 awk '/^### / { print; next }
      /^(contrôle|Contrôle)( gauche| droite)? *$|^[0-9a-zA-Z] *$/ { print "  touche | " $0; next }
      { print "  dit    | " $0 }' "$PAROLE"
+
+if [ ${#ECHECS[@]} -gt 0 ]; then
+    printf '%s\n' "${ECHECS[@]}" >&2
+    exit 1
+fi

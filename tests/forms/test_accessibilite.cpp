@@ -62,7 +62,23 @@ protected:
     {
         return plateau()->tableInterface()->cellAt(ligne, colonne)->text(QAccessible::Name);
     }
-    QString description() { return plateau()->text(QAccessible::Description); }
+    // Where the reader stands (the table, or the cell the arrows chose) and what it was told there.
+    QAccessibleInterface *lue()
+    {
+        return in->Plateau->SurUneCase()
+            ? plateau()->tableInterface()->cellAt(in->Plateau->LigneLue(), in->Plateau->ColonneLue())
+            : plateau();
+    }
+    QString dit() { return lue()->text(QAccessible::Description); }
+    // A key of the main row, or an arrow, as the window system reports it.
+    void touche(quint32 code, Qt::Key cle, const QString &texte = {})
+    {
+        toucheSysteme(form->windowHandle(), code, cle, texte);
+    }
+    void chiffre(int n)
+    {
+        touche(9 + static_cast<quint32>(n), static_cast<Qt::Key>(Qt::Key_0 + n), QString::number(n));
+    }
     void nouvelle() { QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier); }
     void tomber()
     {
@@ -84,25 +100,21 @@ protected:
                 choisis.push_back(e);
         return choisis;
     }
-    static int modeles()
-    {
-        return static_cast<int>(std::count_if(evenements.begin(), evenements.end(), [](const Evenement &e) {
-            return e.type == QAccessible::TableModelChanged;
-        }));
-    }
 };
 
-TEST_F(AccessibiliteTest, withoutAGameTheClientAreaSaysSoInsteadOfATable)
+TEST_F(AccessibiliteTest, withoutAGameTheBoardIsAnEmptyTableThatSaysHowToStart)
 {
+    // A reader that meets the board before a game keeps the role it saw first: a table.
     QAccessibleInterface *zone = plateau();
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->role(), QAccessible::StaticText);
-    EXPECT_EQ(zone->tableInterface(), nullptr);
-    EXPECT_EQ(zone->text(QAccessible::Name),
-              QStringLiteral("Aucune partie. Choisir Partie | Nouvelle (Ctrl+N) pour commencer."));
+    EXPECT_EQ(zone->role(), QAccessible::Table);
+    ASSERT_NE(zone->tableInterface(), nullptr);
+    EXPECT_EQ(zone->tableInterface()->rowCount(), 6);
+    EXPECT_EQ(nomCase(0, 0), QStringLiteral("Colonne 1, ligne 1, vide"));
+    EXPECT_EQ(zone->text(QAccessible::Name), QStringLiteral("Plateau"));
+    EXPECT_EQ(dit(), QStringLiteral("Aucune partie. Pour commencer, menu Partie, Nouvelle, contrôle N."));
     // The status line, which lies on the board, is the window's child for a reader: readers
     // look for a status bar among the window's children and never inside a table.
-    EXPECT_EQ(zone->childCount(), 0);
     QAccessibleInterface *fenetre = QAccessible::queryAccessibleInterface(form.get());
     QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
     ASSERT_EQ(statut->role(), QAccessible::StatusBar);
@@ -111,17 +123,17 @@ TEST_F(AccessibiliteTest, withoutAGameTheClientAreaSaysSoInsteadOfATable)
     ASSERT_GE(i, 0);
     EXPECT_EQ(fenetre->child(i), statut);
     EXPECT_EQ(fenetre->child(fenetre->indexOfChild(zone)), zone);
-    in->StatusBar->showMessage(QStringLiteral("texte"));
-    EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("texte"));
+    EXPECT_EQ(zone->indexOfChild(statut), -1);
+    // Its name says in words what it stands for: whose turn, when it is empty.
+    EXPECT_EQ(statut->text(QAccessible::Name), dit());
+    nouvelle();
+    EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("Au tour du joueur 1."));
 }
 
-TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHeaders)
+TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsCountedAsThePlayersCountThem)
 {
     nouvelle();
     QAccessibleInterface *zone = plateau();
-    EXPECT_EQ(zone->role(), QAccessible::Table);
-    EXPECT_EQ(zone->text(QAccessible::Name), QStringLiteral("Plateau"));
-    EXPECT_EQ(description(), QStringLiteral("Au tour du joueur 1."));
     QAccessibleTableInterface *table = zone->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 6);
@@ -132,65 +144,176 @@ TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsWithNumberedHe
         EXPECT_EQ(entetes[0]->role(), QAccessible::ColumnHeader);
         EXPECT_EQ(entetes[0]->text(QAccessible::Name), QString::number(c + 1));
     }
-    // The top row of the table is row 6 of the board, the bottom one row 1.
-    EXPECT_EQ(nomCase(0, 0), QStringLiteral("Colonne 1, ligne 6 : vide"));
-    EXPECT_EQ(nomCase(5, 6), QStringLiteral("Colonne 7, ligne 1 : vide"));
+    // A reader's "row n of 6" is the players' row n: row 1 at the bottom.
+    EXPECT_EQ(nomCase(0, 0), QStringLiteral("Colonne 1, ligne 1, vide"));
+    EXPECT_EQ(nomCase(5, 6), QStringLiteral("Colonne 7, ligne 6, vide"));
     // A cell lies where it is drawn: cell (1, 1) of the designed window.
-    const QRect caseBasGauche = table->cellAt(5, 0)->rect();
+    const QRect caseBasGauche = table->cellAt(0, 0)->rect();
     EXPECT_EQ(caseBasGauche.topLeft(), in->Plateau->mapToGlobal(QPoint(45, 319)));
     EXPECT_EQ(caseBasGauche.size(), QSize(43, 43));
-    EXPECT_EQ(zone->childAt(caseBasGauche.center().x(), caseBasGauche.center().y()), table->cellAt(5, 0));
+    EXPECT_EQ(zone->childAt(caseBasGauche.center().x(), caseBasGauche.center().y()), table->cellAt(0, 0));
     // Headers and cells are the table's children, each found at its index.
     ASSERT_EQ(zone->childCount(), 7 + 42);
     for (int i = 0; i < zone->childCount(); ++i)
         EXPECT_EQ(zone->indexOfChild(zone->child(i)), i);
 }
 
-TEST_F(AccessibiliteTest, aMoveNamesItsCellAndIsToldOnceWhenTheTokenRests)
+TEST_F(AccessibiliteTest, eachChangeOfTheGameIsSaidOnceWhereTheReaderStands)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("partie.grv"));
+    ASSERT_TRUE(partieJouee({5, 5, 5}).Enregistrer(QFile::encodeName(fichier).toStdString()));
+    plateau();
+    const auto jouer = [&](int n) {
+        chiffre(n);
+        tomber();
+    };
+    struct Cas {
+        const char *commande;
+        std::function<void()> action;
+        QString dit;
+    };
+    // clang-format off
+    const std::vector<Cas> cas = {
+        {"a digit without a game", [&] { chiffre(3); },
+         QStringLiteral("Aucune partie. Pour commencer, menu Partie, Nouvelle, contrôle N.")},
+        {"Nouvelle", [&] { nouvelle(); }, QStringLiteral("Nouvelle partie. Au tour du joueur 1.")},
+        {"a move", [&] { jouer(4); }, QStringLiteral("Joueur 1 en colonne 4, ligne 1. Au tour du joueur 2.")},
+        {"an answer", [&] { jouer(4); }, QStringLiteral("Joueur 2 en colonne 4, ligne 2. Au tour du joueur 1.")},
+        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
+         QStringLiteral("Coup défait, colonne 4, ligne 2 vidée. Au tour du joueur 2.")},
+        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
+         QStringLiteral("Coup refait, joueur 2 en colonne 4, ligne 2. Au tour du joueur 1.")},
+        {"the column filled", [&] { for (int k = 0; k < 3; ++k) jouer(4); evenements.clear(); jouer(4); },
+         QStringLiteral("Joueur 2 en colonne 4, ligne 6. Au tour du joueur 1.")},
+        {"a full column", [&] { chiffre(4); }, QStringLiteral("Colonne 4 pleine.")},
+        {"Ouvrir",
+         [&] {
+             Script().fichiers.push_back(fichier);
+             QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+         },
+         QStringLiteral("Partie ouverte, 3 pions. Au tour du joueur 2.")},
+    };
+    // clang-format on
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.commande);
+        evenements.clear();
+        c.action();
+        EXPECT_EQ(dit(), c.dit);
+        // Said once, and no other description changed.
+        EXPECT_EQ(de(QAccessible::DescriptionChanged, QAccessible::Table).size(), 1u);
+        EXPECT_EQ(std::count_if(evenements.begin(), evenements.end(),
+                                [](const Evenement &e) { return e.type == QAccessible::DescriptionChanged; }),
+                  1);
+    }
+}
+
+TEST_F(AccessibiliteTest, aMoveNamesItsCellOnceTheTokenRestsAndNotDuringTheFall)
 {
     nouvelle();
     plateau();
     evenements.clear();
     QTest::keyClick(form.get(), Qt::Key_3);
-    // The fall passes rows 6 to 2 without a word.
     for (int tick = 0; tick < 5; ++tick) {
         tic(in->TimerChute);
-        EXPECT_TRUE(de(QAccessible::NameChanged, QAccessible::Cell).empty()) << "tick " << tick;
+        EXPECT_TRUE(evenements.empty()) << "tick " << tick;
     }
     tic(in->TimerChute);
     ASSERT_FALSE(in->TimerChute->isActive());
     const auto cellules = de(QAccessible::NameChanged, QAccessible::Cell);
     ASSERT_EQ(cellules.size(), 1u);
-    EXPECT_EQ(cellules[0].nom, QStringLiteral("Colonne 3, ligne 1 : joueur 1"));
-    EXPECT_EQ(cellules[0].ligne, 5);
+    EXPECT_EQ(cellules[0].nom, QStringLiteral("Colonne 3, ligne 1, joueur 1"));
+    EXPECT_EQ(cellules[0].ligne, 0);
     EXPECT_EQ(cellules[0].colonne, 2);
-    EXPECT_EQ(de(QAccessible::DescriptionChanged, QAccessible::Table).size(), 1u);
-    EXPECT_EQ(modeles(), 1);
-    EXPECT_EQ(nomCase(5, 2), QStringLiteral("Colonne 3, ligne 1 : joueur 1"));
-    EXPECT_EQ(description(), QStringLiteral("Au tour du joueur 2."));
 }
 
-TEST_F(AccessibiliteTest, theWindowsFocusIsOnTheBoardAndFollowsTheCellWhereATokenRests)
+TEST_F(AccessibiliteTest, theWinIsSaidOnceAndTheBlinkSaysNothing)
+{
+    nouvelle();
+    plateau();
+    QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
+    jouer({Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2});
+    evenements.clear();
+    jouer({Qt::Key_1});
+    for (int tick = 0; tick < 6; ++tick)
+        tic(in->TimerAlignement);
+    const auto dites = de(QAccessible::DescriptionChanged, QAccessible::Table);
+    ASSERT_EQ(dites.size(), 1u);
+    EXPECT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné."));
+    EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Cell).size(), 1u);
+    // The status line shows its text; a reader reads who won in words.
+    EXPECT_EQ(in->StatusBar->currentMessage(),
+              QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer."));
+    const QString apres = QStringLiteral("Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N.");
+    EXPECT_EQ(statut->text(QAccessible::Name), apres);
+    chiffre(3);
+    EXPECT_EQ(dit(), apres);
+}
+
+TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnceUsed)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), in->Plateau);
     nouvelle();
+    jouer({Qt::Key_2});
+    struct Pas {
+        quint32 code;
+        Qt::Key cle;
+        QString cellule;  // where the reader stands after the key, as it reads it
+    };
+    // clang-format off
+    const std::vector<Pas> pas = {
+        {114, Qt::Key_Right, QStringLiteral("Colonne 1, ligne 1, vide")},  // the first press: bottom left
+        {114, Qt::Key_Right, QStringLiteral("Colonne 2, ligne 1, joueur 1")},
+        {111, Qt::Key_Up, QStringLiteral("Colonne 2, ligne 2, vide")},
+        {116, Qt::Key_Down, QStringLiteral("Colonne 2, ligne 1, joueur 1")},
+        {113, Qt::Key_Left, QStringLiteral("Colonne 1, ligne 1, vide")},
+    };
+    // clang-format on
+    for (const Pas &p : pas) {
+        SCOPED_TRACE(p.cellule.toStdString());
+        evenements.clear();
+        touche(p.code, p.cle);
+        const auto focus = de(QAccessible::Focus, QAccessible::Cell);
+        ASSERT_EQ(focus.size(), 1u);
+        EXPECT_EQ(focus[0].nom, p.cellule);
+        EXPECT_EQ(lue()->text(QAccessible::Name), p.cellule);
+        EXPECT_EQ(plateau()->focusChild(), lue());
+        EXPECT_TRUE(lue()->state().focused);
+    }
+    // At the edge the cell stays, and nothing is said again.
     evenements.clear();
-    jouer({Qt::Key_6});
-    const auto focus = de(QAccessible::Focus, QAccessible::Cell);
-    ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0].nom, QStringLiteral("Colonne 6, ligne 1 : joueur 1"));
-    QAccessibleInterface *cellule = plateau()->tableInterface()->cellAt(5, 5);
-    EXPECT_EQ(plateau()->focusChild(), cellule);
-    EXPECT_TRUE(cellule->state().focused);
-    EXPECT_FALSE(plateau()->tableInterface()->cellAt(5, 4)->state().focused);
-    // Undoing the move puts the reader on the cell it empties.
-    evenements.clear();
-    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-    const auto defaite = de(QAccessible::Focus, QAccessible::Cell);
-    ASSERT_EQ(defaite.size(), 1u);
-    EXPECT_EQ(defaite[0].nom, QStringLiteral("Colonne 6, ligne 1 : vide"));
+    touche(113, Qt::Key_Left);
+    EXPECT_TRUE(evenements.empty());
+    // The news is said on the cell, and leaves with the reader.
+    jouer({Qt::Key_1});
+    EXPECT_EQ(dit(), QStringLiteral("Joueur 2 en colonne 1, ligne 1. Au tour du joueur 1."));
+    QAccessibleInterface *quittee = lue();
+    const QImage avant = ecran();
+    touche(111, Qt::Key_Up);
+    EXPECT_EQ(quittee->text(QAccessible::Description), QString());
+    EXPECT_EQ(dit(), QString());
+    // The frame moved with the reader: two pixels, in the colour of the numbers (player
+    // 1's), along the inside of the cell's square.
+    const QImage apres = ecran();
+    const QRect carre = in->Plateau->RectCase(1, 2).adjusted(1, 1, -1, -1);
+    const QRgb cadre = rgb(form->Couleurs().Table[1]);
+    for (const QPoint &p :
+         {carre.topLeft(), carre.bottomRight() - QPoint(1, 1), QPoint(carre.center().x(), carre.top() + 1)})
+        EXPECT_EQ(apres.pixel(p), cadre) << p.x() << "," << p.y();
+    EXPECT_NE(apres.pixel(carre.topLeft() + QPoint(2, 2)), cadre);
+    // Nothing else changed on the screen.
+    const QRect joue = in->Plateau->RectCase(1, 1);  // the frame's cell before
+    int ailleurs = 0;
+    for (int y = 0; y < avant.height(); ++y)
+        for (int x = 0; x < avant.width(); ++x)
+            if (avant.pixel(x, y) != apres.pixel(x, y) && !carre.contains(x, y) && !joue.contains(x, y) &&
+                y < avant.height() - HauteurStatusBar)
+                ++ailleurs;
+    EXPECT_EQ(ailleurs, 0);
+    // The digits still play.
+    jouer({Qt::Key_5});
+    EXPECT_EQ(partie()->Plateaux[partie()->Coup][5][1], 1);
 }
 
 TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
@@ -238,84 +361,6 @@ TEST_F(AccessibiliteTest, theMenuBarsItemsAreReadAsWordsAndTheirActionsWork)
     EXPECT_EQ(Script().boites[0].titre, QStringLiteral("À propos de GRV..."));
 }
 
-TEST_F(AccessibiliteTest, undoRedoNewAndOpenTellTheCellsTheyChange)
-{
-    QTemporaryDir dossier;
-    const QString fichier = dossier.filePath(QStringLiteral("partie.grv"));
-    ASSERT_TRUE(partieJouee({5, 5}).Enregistrer(QFile::encodeName(fichier).toStdString()));
-    nouvelle();
-    jouer({Qt::Key_4});
-    plateau();
-    struct Cas {
-        const char *commande;
-        std::function<void()> action;
-        std::vector<QString> noms;  // the cells told, in table order
-        QString description;
-    };
-    // clang-format off
-    const std::vector<Cas> cas = {
-        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
-         {QStringLiteral("Colonne 4, ligne 1 : vide")}, QStringLiteral("Au tour du joueur 1.")},
-        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
-         {QStringLiteral("Colonne 4, ligne 1 : joueur 1")}, QStringLiteral("Au tour du joueur 2.")},
-        {"Ouvrir",
-         [&] {
-             Script().fichiers.push_back(fichier);
-             QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-         },
-         {QStringLiteral("Colonne 5, ligne 2 : joueur 2"), QStringLiteral("Colonne 4, ligne 1 : vide"),
-          QStringLiteral("Colonne 5, ligne 1 : joueur 1")},
-         QStringLiteral("Au tour du joueur 1.")},
-        {"Nouvelle", [&] { nouvelle(); },
-         {QStringLiteral("Colonne 5, ligne 2 : vide"), QStringLiteral("Colonne 5, ligne 1 : vide")},
-         QStringLiteral("Au tour du joueur 1.")},
-    };
-    // clang-format on
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.commande);
-        evenements.clear();
-        c.action();
-        std::vector<QString> noms;
-        for (const Evenement &e : de(QAccessible::NameChanged, QAccessible::Cell))
-            noms.push_back(e.nom);
-        EXPECT_EQ(noms, c.noms);
-        EXPECT_EQ(modeles(), 1);
-        EXPECT_EQ(description(), c.description);
-    }
-}
-
-TEST_F(AccessibiliteTest, aGameThatComesOrGoesTurnsTheTextIntoATableAndBack)
-{
-    plateau();
-    nouvelle();
-    EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Table).size(), 1u);
-    EXPECT_EQ(de(QAccessible::ObjectReorder, QAccessible::Table).size(), 1u);
-    evenements.clear();
-    Script().fichiers.push_back(QStringLiteral("/nulle/part.grv"));  // a load that fails: no game
-    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(plateau()->role(), QAccessible::StaticText);
-    EXPECT_EQ(de(QAccessible::ObjectReorder, QAccessible::StaticText).size(), 1u);
-    EXPECT_EQ(modeles(), 0);
-}
-
-TEST_F(AccessibiliteTest, theWinIsToldOnceByTheStatusLineNotAtEveryBlink)
-{
-    nouvelle();
-    plateau();
-    QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
-    ASSERT_EQ(statut->role(), QAccessible::StatusBar);
-    evenements.clear();
-    jouer({Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1});
-    for (int tick = 0; tick < 6; ++tick)
-        tic(in->TimerAlignement);
-    const auto statuts = de(QAccessible::NameChanged, QAccessible::StatusBar);
-    ASSERT_EQ(statuts.size(), 1u);
-    EXPECT_EQ(statuts[0].nom, QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer."));
-    EXPECT_EQ(statut->text(QAccessible::Name), in->StatusBar->currentMessage());
-    EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Cell).size(), 7u);  // one per move, none per blink
-    EXPECT_EQ(description(), QStringLiteral("Le joueur 1 a gagné."));
-}
-
 TEST_F(AccessibiliteTest, theHintOverAColumnIsTold)
 {
     nouvelle();
@@ -327,21 +372,28 @@ TEST_F(AccessibiliteTest, theHintOverAColumnIsTold)
     EXPECT_EQ(statuts[0].nom, QStringLiteral("Tapez 4 ou cliquez pour lâcher un pion dans la colonne 4."));
 }
 
-TEST_F(AccessibiliteTest, eachSwatchReadsAsItsLabelAndItsColour)
+TEST_F(AccessibiliteTest, eachChangerSaysWhichColourItChangesAndWhatItIsNow)
 {
     TFormCouleurs couleurs(TCouleurs{}, Script());
     const auto shape = [&](const char *nom) { return couleurs.findChild<TEchantillon *>(QString::fromLatin1(nom)); };
+    const auto bouton = [&](const char *nom) { return couleurs.findChild<QPushButton *>(QString::fromLatin1(nom)); };
     struct Cas {
         TEchantillon *shape;
+        QPushButton *bouton;
         TValeurCouleur couleur;
-        QString nom;
+        QString nom;      // the swatch's, read after its label
+        QString changer;  // its button's
     };
     // clang-format off
     const std::vector<Cas> cas = {
-        {shape("ShapeFond"), 0xFFFFFF, QStringLiteral("Fond : blanc")},
-        {shape("Shape0"), 0x00FF00, QStringLiteral("Plateau : vert")},
-        {shape("Shape1"), 0x0080FF, QStringLiteral("Joueur 1 : orange")},
-        {shape("Shape2"), 0x123456, QStringLiteral("Joueur 2 : #563412")},
+        {shape("ShapeFond"), bouton("ButtonFond"), 0xFFFFFF, QStringLiteral("blanc"),
+         QStringLiteral("Changer la couleur du fond, actuellement blanc")},
+        {shape("Shape0"), bouton("Button0"), 0x00FF00, QStringLiteral("vert"),
+         QStringLiteral("Changer la couleur du plateau, actuellement vert")},
+        {shape("Shape1"), bouton("Button1"), 0x0080FF, QStringLiteral("orange"),
+         QStringLiteral("Changer la couleur du joueur 1, actuellement orange")},
+        {shape("Shape2"), bouton("Button2"), 0x123456, QStringLiteral("#563412"),
+         QStringLiteral("Changer la couleur du joueur 2, actuellement #563412")},
     };
     // clang-format on
     for (const Cas &c : cas) {
@@ -351,13 +403,8 @@ TEST_F(AccessibiliteTest, eachSwatchReadsAsItsLabelAndItsColour)
         c.shape->setCouleur(c.couleur);
         EXPECT_EQ(iface->text(QAccessible::Name), c.nom);
         EXPECT_EQ(de(QAccessible::NameChanged, iface->role()).size(), 1u);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.bouton)->text(QAccessible::Name), c.changer);
     }
-    // Each "Changer" is labelled by its line's label.
-    const auto etiquettes =
-        QAccessible::queryAccessibleInterface(couleurs.findChild<QPushButton *>(QStringLiteral("Button0")))
-            ->relations(QAccessible::Label);
-    ASSERT_EQ(etiquettes.size(), 1);
-    EXPECT_EQ(etiquettes[0].first->text(QAccessible::Name), QStringLiteral("Plateau :"));
 }
 
 // Qt makes a widget's accessibility interface when the widget is shown, reader or not;
@@ -370,9 +417,7 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     grille.Lignes = 2;
     grille.Colonnes = 2;
     // clang-format off
-    grille.Presente = [=] { compter(); return true; };
     grille.Nom = [=] { compter(); return QStringLiteral("Grille"); };
-    grille.Description = [=] { compter(); return QString(); };
     grille.TexteCase = [=](int, int) { compter(); return QStringLiteral("case"); };
     grille.EnTeteColonne = [=](int) { compter(); return QString(); };
     grille.RectCase = [=](int, int) { compter(); return QRect(); };
@@ -383,11 +428,13 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     } zone;
     zone.grille = grille;
     zone.show();
-    SignalerCase(&zone, 0, 0);
-    SignalerGrille(&zone);
+    zone.SignalerCase(0, 0);
+    zone.SignalerGrille();
+    zone.Annoncer(QStringLiteral("dit"));
+    zone.Lire(1, 1);
     EXPECT_EQ(appels, 0);
     activer(true);
-    SignalerGrille(&zone);
+    zone.SignalerGrille();
     activer(false);
     EXPECT_GT(appels, 0);
 }
