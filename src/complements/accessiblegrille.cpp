@@ -162,7 +162,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return grille_.Nom();
+            return grille_.Nom;
         case QAccessible::Description:
             return Description(this);
         default:

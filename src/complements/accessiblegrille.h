@@ -18,7 +18,7 @@ class QWidget;
 struct TGrilleAccessible {
     int Lignes = 0;
     int Colonnes = 0;
-    std::function<QString()> Nom;
+    QString Nom;
     std::function<QString(int ligne, int colonne)> TexteCase;
     std::function<QString(int colonne)> EnTeteColonne;
     // The cell's place, in the widget's pixels.

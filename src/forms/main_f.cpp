@@ -39,6 +39,9 @@ bool estFichier(const QByteArray &chemin)
     return ::stat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
+// A cell (column 1..7, row 1..6) as a screen reader says it.
+QString CaseDite(int colonne, int ligne) { return QStringLiteral("colonne %1, ligne %2").arg(colonne).arg(ligne); }
+
 }  // namespace
 
 TFormMain::TFormMain(TModales &modales, TFichierIni &fichierIni, TAssociation &association, QWidget *parent)
@@ -167,7 +170,7 @@ void TFormMain::ConstruireComposants()
     TGrilleAccessible grille;
     grille.Lignes = NbLignes;
     grille.Colonnes = NbColonnes;
-    grille.Nom = [] { return QStringLiteral("Plateau"); };
+    grille.Nom = QStringLiteral("Plateau");
     grille.TexteCase = [this](int l, int c) {
         const uint8_t valeur = Partie ? Partie->Plateaux[Partie->Coup][c + 1][l + 1] : CaseVide;
         const QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
@@ -221,11 +224,6 @@ QString TFormMain::EtatDit(bool commentRejouer) const
     else
         return QStringLiteral("Au tour du joueur %1.").arg(Partie->JoueurSuivant());
     return commentRejouer ? QStringLiteral("%1 Pour rejouer, %2.").arg(etat, nouvelle) : etat;
-}
-
-QString TFormMain::CaseDite(int colonne, int ligne) const
-{
-    return QStringLiteral("colonne %1, ligne %2").arg(colonne).arg(ligne);
 }
 
 void TFormMain::CoupRefuse(int colonne)

@@ -100,9 +100,8 @@ private:
     void SetCurseur(bool jouable);
     QString TexteRaccourciNouvelle() const;
     // What a screen reader is told: the game's state in words (with how to play again once
-    // it is over, if asked), a cell (column 1..7, row 1..6), a digit key that cannot play.
+    // it is over, if asked), a digit key that cannot play.
     QString EtatDit(bool commentRejouer) const;
-    QString CaseDite(int colonne, int ligne) const;
     void CoupRefuse(int colonne);
     // The cell move coup (1..Coup) filled.
     QPoint CaseDuCoup(int coup) const;

@@ -316,6 +316,32 @@ TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnce
     EXPECT_EQ(partie()->Plateaux[partie()->Coup][5][1], 1);
 }
 
+TEST_F(AccessibiliteTest, whatIsSaidOnACellPutsTheReaderBackOnItFirst)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    nouvelle();
+    touche(114, Qt::Key_Right);
+    // A menu closing by the arrow keys left Orca on the table ("Plateau tableau") while the
+    // board never lost the keyboard: Qt told the reader so, and the board heard nothing.
+    QAccessibleEvent surLaTable(in->Plateau, QAccessible::Focus);
+    QAccessible::updateAccessibility(&surLaTable);
+    evenements.clear();
+    jouer({Qt::Key_3});
+    ASSERT_EQ(evenements.size() - de(QAccessible::NameChanged, QAccessible::Cell).size(), 2u);
+    const auto autres = [&] {
+        std::vector<Evenement> e;
+        for (const Evenement &x : evenements)
+            if (x.type != QAccessible::NameChanged)
+                e.push_back(x);
+        return e;
+    }();
+    EXPECT_EQ(autres[0].type, QAccessible::Focus);
+    EXPECT_EQ(autres[0].nom, QStringLiteral("Colonne 1, ligne 1, vide"));
+    EXPECT_EQ(autres[1].type, QAccessible::DescriptionChanged);
+    EXPECT_EQ(autres[1].role, QAccessible::Cell);
+}
+
 TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
 {
     form->activateWindow();
@@ -417,7 +443,7 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     grille.Lignes = 2;
     grille.Colonnes = 2;
     // clang-format off
-    grille.Nom = [=] { compter(); return QStringLiteral("Grille"); };
+    grille.Nom = QStringLiteral("Grille");
     grille.TexteCase = [=](int, int) { compter(); return QStringLiteral("case"); };
     grille.EnTeteColonne = [=](int) { compter(); return QString(); };
     grille.RectCase = [=](int, int) { compter(); return QRect(); };
