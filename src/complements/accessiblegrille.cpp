@@ -121,6 +121,8 @@ public:
     {
         for (QAccessible::Id id : std::as_const(enfants_))
             QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : std::as_const(retires_))
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     const TGrilleAccessible &Grille() const { return grille_; }
@@ -129,10 +131,12 @@ public:
     {
         return source_.LigneLue() == ligne && source_.ColonneLue() == colonne && widget()->hasFocus();
     }
-    // The news is the description of the place where the reader stands, and of nothing else.
+    // The news is the description of the place where the reader stands, and of nothing else;
+    // the table without news says how to use it.
     QString Description(const QAccessibleInterface *lieu) const
     {
-        return lieu == lue() ? source_.Annonce() : QString();
+        const QString annonce = lieu == lue() ? source_.Annonce() : QString();
+        return annonce.isEmpty() && lieu == this ? grille_.Aide : annonce;
     }
     QRect VersEcran(const QRect &r) const { return QRect(widget()->mapToGlobal(r.topLeft()), r.size()); }
     QAccessibleInterface *EnTete(int colonne) const
@@ -143,9 +147,30 @@ public:
     // Each changes what the reader was told, and tells it.
     void SignalerCase(int ligne, int colonne);
     void SignalerTout();
-    void SignalerAnnonce() { signalerTexte(lue(), QAccessible::DescriptionChanged, source_.Annonce()); }
-    // Leaving a place, its description empties before the reader lands on the cell.
-    void SignalerDepart(QAccessibleInterface *quittee) { signalerTexte(quittee, QAccessible::DescriptionChanged, {}); }
+    void SignalerAnnonce() { signalerTexte(lue(), QAccessible::DescriptionChanged, Description(lue())); }
+    // Leaving a place, its description empties (the table's turns to its help) before the
+    // reader lands on the cell.
+    void SignalerDepart(QAccessibleInterface *quittee)
+    {
+        signalerTexte(quittee, QAccessible::DescriptionChanged, quittee == this ? grille_.Aide : QString());
+    }
+    // The reader's cell becomes a new object, on which the focus is told: a reader drops what
+    // it kept of the grid when the focus moves, and only then (Orca's review of the screen
+    // keeps its copy of the board until then). The reader then speaks the cell with its news.
+    // The old object still answers, as the place the reader comes from, until two more have
+    // been retired.
+    bool RenouvelerCase()
+    {
+        if (!widget()->hasFocus() || !source_.SurUneCase())
+            return false;
+        const int cle = grille_.Colonnes + source_.LigneLue() * grille_.Colonnes + source_.ColonneLue();
+        if (const QAccessible::Id id = enfants_.take(cle))
+            retires_.append(id);
+        while (retires_.size() > 2)
+            QAccessible::deleteAccessibleInterface(retires_.takeFirst());
+        signaler(lue(), QAccessible::Focus);
+        return true;
+    }
     void SignalerFocus()
     {
         if (widget()->hasFocus() && source_.SurUneCase())
@@ -273,6 +298,18 @@ private:
         for (int l = 0; l < grille_.Lignes; ++l)
             for (int c = 0; c < grille_.Colonnes; ++c)
                 textes_.append(grille_.TexteCase(l, c));
+        entetes_.clear();
+        for (int c = 0; c < grille_.Colonnes; ++c)
+            entetes_.append(grille_.EnTeteColonne(c));
+    }
+    // A header's text changed since the reader was told: it is told again.
+    void signalerEnTete(int colonne)
+    {
+        const QString texte = grille_.EnTeteColonne(colonne);
+        if (texte != entetes_.value(colonne)) {
+            entetes_[colonne] = texte;
+            signalerTexte(EnTete(colonne), QAccessible::NameChanged, texte);
+        }
     }
     static void signaler(QAccessibleInterface *iface, QAccessible::Event type)
     {
@@ -292,10 +329,12 @@ private:
     TAvecGrilleAccessible &source_;
     const TGrilleAccessible grille_;  // a copy: the registry may move its own
     mutable QHash<int, QAccessible::Id> enfants_;
+    QList<QAccessible::Id> retires_;
     // Qt makes this interface whenever the widget is shown, reader or not: what the reader
     // was told is gathered only at the first change told to one.
     bool retenu_ = false;
     QStringList textes_;
+    QStringList entetes_;
 };
 
 bool TAccessibleElement::isValid() const { return grille_.isValid(); }
@@ -353,6 +392,7 @@ void TAccessibleGrille::SignalerCase(int ligne, int colonne)
         textes_[i] = texte;
         signalerTexte(cellAt(ligne, colonne), QAccessible::NameChanged, texte);
     }
+    signalerEnTete(colonne);
 }
 
 void TAccessibleGrille::SignalerTout()
@@ -360,10 +400,14 @@ void TAccessibleGrille::SignalerTout()
     // Told for the first time, every cell counts as changed: the reader fetches it again.
     const bool premiere = !retenu_;
     const QStringList avant = textes_;
+    const QStringList entetesAvant = entetes_;
     retenir();
     for (int i = 0; i < textes_.size(); ++i)
         if (premiere || textes_[i] != avant.value(i))
             signalerTexte(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::NameChanged, textes_[i]);
+    for (int c = 0; c < entetes_.size(); ++c)
+        if (premiere || entetes_[c] != entetesAvant.value(c))
+            signalerTexte(EnTete(c), QAccessible::NameChanged, entetes_[c]);
 }
 
 const char *const ProprieteNomLu = "grvNomLu";
@@ -526,7 +570,7 @@ void ExposerBarreEtat(QStatusBar *barre, std::function<QString()> texteLu)
 
 void NommerPourLecteur(QAction *itemDeBarre, const QString &nom) { itemDeBarre->setProperty(ProprieteNomLu, nom); }
 
-void TAvecGrilleAccessible::Annoncer(const QString &texte)
+void TAvecGrilleAccessible::Annoncer(const QString &texte, bool nouvelleGrille)
 {
     annonce_ = texte;
     TAccessibleGrille *grille = grilleDe(this);
@@ -535,8 +579,20 @@ void TAvecGrilleAccessible::Annoncer(const QString &texte)
     // Qt tells a reader that the widget took the focus back (a menu closed) without the
     // widget hearing of it: the reader may stand on the table. Told again, its cell is
     // spoken then, and only then: a reader says nothing of the place where it stands already.
+    if (nouvelleGrille && grille->RenouvelerCase())
+        return;
     grille->SignalerFocus();
     grille->SignalerAnnonce();
+}
+
+void TAvecGrilleAccessible::Taire()
+{
+    if (annonce_.isEmpty())
+        return;
+    annonce_.clear();
+    // A reader that kept the text would say it again on coming back.
+    if (TAccessibleGrille *grille = grilleDe(this))
+        grille->SignalerAnnonce();
 }
 
 void TAvecGrilleAccessible::Lire(int ligne, int colonne)

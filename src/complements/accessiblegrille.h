@@ -19,6 +19,8 @@ struct TGrilleAccessible {
     int Lignes = 0;
     int Colonnes = 0;
     QString Nom;
+    // What the grid says of itself while no news stands on it: how to use it.
+    QString Aide;
     std::function<QString(int ligne, int colonne)> TexteCase;
     std::function<QString(int colonne)> EnTeteColonne;
     // The cell's place, in the widget's pixels.
@@ -38,8 +40,13 @@ public:
     virtual TGrilleAccessible GrilleAccessible() = 0;
 
     // Says texte at once where the reader stands (a reader speaks it even when nothing
-    // else moves), and keeps it as that place's description.
-    void Annoncer(const QString &texte);
+    // else moves), and keeps it as that place's description. After a change of the whole
+    // grid (nouvelleGrille), the reader is first handed the cell it stands on anew, so that
+    // it drops what it kept of the grid before (a reader's review of the screen).
+    void Annoncer(const QString &texte, bool nouvelleGrille = false);
+    // The news is old: said once, it is not said again when the reader comes back (from a
+    // menu or a dialog) to where it stands.
+    void Taire();
     // The reader moves onto a cell, which it speaks; the news said before stays behind.
     void Lire(int ligne, int colonne);
     bool SurUneCase() const { return ligneLue_ >= 0; }
@@ -47,7 +54,7 @@ public:
     int ColonneLue() const { return colonneLue_; }
     const QString &Annonce() const { return annonce_; }
 
-    // One cell's text changed (a token came to rest, or left).
+    // One cell's text changed (a token came to rest, or left), and its column's header may have.
     void SignalerCase(int ligne, int colonne);
     // Any cell's text may have changed: those that did are told.
     void SignalerGrille();

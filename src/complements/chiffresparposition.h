@@ -8,13 +8,15 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QAction;
 class QWidget;
 
 // An event filter for the application: a key typed anywhere in fenetre whose digit n has an
 // action (actions[n - 1]) triggers it when it is enabled, says it was refused when not, and
-// goes no further either way.
+// goes no further either way. The same digit with Shift alone, or on the keypad, is
+// ignored, and says so.
 class TChiffresParPosition : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
 
 signals:
     void Refuse(int chiffre);
+    // The press of digit n that does not play: with Shift (surPave false), or on the keypad.
+    void Ignore(int chiffre, bool surPave);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -30,5 +34,9 @@ private:
     QPointer<QWidget> fenetre_;
     QList<QPointer<QAction>> actions_;
 };
+
+// What the main row's key of digit n (1 to 9) types without a modifier in the keyboard layout in
+// use ("&" for 1 on AZERTY); empty where the platform does not say (other than X11).
+QString CaractereDuChiffre(int chiffre);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "complements/modales.h"
 #include "desktop/fichierini.h"
+#include "forms/paroles.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -31,36 +32,6 @@ constexpr uint32_t Pourpre = 0x800080;
 constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
     Jaune, Bleu, Aqua, Fuchsia, Vide, Vide, Vide, Vide, Rouge, Lime, Orange, Pourpre, Vide, Vide, Vide, Vide,
 };
-
-// What a screen reader says of a colour: its common name, or its hexadecimal value.
-QString NomCouleur(TValeurCouleur couleur)
-{
-    struct Nom {
-        uint32_t couleur;
-        const char *nom;
-    };
-    static constexpr std::array<Nom, 17> Noms = {{{Noir, "noir"},
-                                                  {0xFFFFFF, "blanc"},
-                                                  {Rouge, "rouge"},
-                                                  {Lime, "vert"},
-                                                  {Bleu, "bleu"},
-                                                  {Jaune, "jaune"},
-                                                  {Aqua, "cyan"},
-                                                  {Fuchsia, "magenta"},
-                                                  {Orange, "orange"},
-                                                  {Pourpre, "violet"},
-                                                  {0x808080, "gris"},
-                                                  {0xC0C0C0, "gris clair"},
-                                                  {0x000080, "bordeaux"},
-                                                  {0x008000, "vert foncé"},
-                                                  {0x800000, "bleu marine"},
-                                                  {0x008080, "olive"},
-                                                  {0x808000, "bleu canard"}}};
-    for (const Nom &nom : Noms)
-        if (nom.couleur == static_cast<uint32_t>(couleur))
-            return QString::fromUtf8(nom.nom);
-    return VersQColor(couleur).name(QColor::HexRgb).toUpper();
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "desktop/association.h"
 #include "desktop/fichierini.h"
 #include "forms/gorvane.h"
+#include "forms/paroles.h"
 #include "forms/plateau.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,9 +41,6 @@ bool estFichier(const QByteArray &chemin)
     return ::stat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
-// A cell (column 1..7, row 1..6) as a screen reader says it.
-QString CaseDite(int colonne, int ligne) { return QStringLiteral("colonne %1, ligne %2").arg(colonne).arg(ligne); }
-
 }  // namespace
 
 TFormMain::TFormMain(TModales &modales, TFichierIni &fichierIni, TAssociation &association, QWidget *parent)
@@ -57,10 +56,13 @@ void TFormMain::ConstruireComposants()
     TimerChute = new QTimer(this);
     TimerChute->setObjectName(QStringLiteral("TimerChute"));
     TimerChute->setInterval(50);
+    // Coarse timers may drift by 5 %: a blink of 500 ms would be seen to stutter.
+    TimerChute->setTimerType(Qt::PreciseTimer);
     connect(TimerChute, &QTimer::timeout, this, &TFormMain::TimerChuteTimer);
     TimerAlignement = new QTimer(this);
     TimerAlignement->setObjectName(QStringLiteral("TimerAlignement"));
     TimerAlignement->setInterval(500);
+    TimerAlignement->setTimerType(Qt::PreciseTimer);
     connect(TimerAlignement, &QTimer::timeout, this, &TFormMain::TimerAlignementTimer);
 
     // One statement per action: name, caption, shortcut, state at start, handler.
@@ -129,11 +131,22 @@ void TFormMain::ConstruireComposants()
     auto *chiffres = new TChiffresParPosition(this, PopupMenuJoue->actions());
     qApp->installEventFilter(chiffres);
     connect(chiffres, &TChiffresParPosition::Refuse, this, &TFormMain::CoupRefuse);
+    connect(chiffres, &TChiffresParPosition::Ignore, this, [this](int chiffre, bool surPave) {
+        Plateau->Annoncer(ChiffreIgnoreDit(surPave, chiffre, CaractereDuChiffre(chiffre)));
+    });
 
     Plateau = new TPlateauVue(this);
     setCentralWidget(Plateau);
     connect(Plateau, &TPlateauVue::SourisDeplacee, this, &TFormMain::FormMouseMove);
     connect(Plateau, &TPlateauVue::Clic, this, &TFormMain::FormClick);
+    // Space or Enter on the cell the arrows chose: its column, as its digit would.
+    connect(Plateau, &TPlateauVue::ColonneDemandee, this, [this](int colonne) {
+        QAction *item = MenuItemColonne[static_cast<size_t>(colonne - 1)];
+        if (item->isEnabled())
+            item->trigger();
+        else
+            CoupRefuse(colonne);
+    });
     // Decoding the icons and starting the desktop's cache tools (which need no answer) wait
     // until the window has been painted once, so that it appears sooner.
     connect(Plateau, &TPlateauVue::PremierePeinture, this, [this] {
@@ -157,12 +170,12 @@ void TFormMain::ConstruireComposants()
     StatusBar->setAutoFillBackground(true);
     StatusBar->setCursor(Qt::ArrowCursor);
     Plateau->PoserBande(StatusBar, HauteurStatusBar);
-    // Read by a reader in words: the hint as it is, the win with its winner, and, when the
-    // line is empty, whose turn it is (which the numbers' colour shows).
+    // Read by a reader in words: the hint over a column as it is; otherwise the state of the
+    // game shown, which a win's text left from an earlier game no longer tells.
     ExposerBarreEtat(StatusBar, [this] {
-        if (StatusBar->currentMessage().isEmpty() || (Partie && Partie->Gagnant != 0))
-            return EtatDit(true);
-        return StatusBar->currentMessage();
+        if (ColonneSurvol != 0 && !StatusBar->currentMessage().isEmpty())
+            return StatusBar->currentMessage();
+        return EtatDit(Partie.get(), true, TexteRaccourciNouvelle());
     });
 
     // The board as a screen reader reads it: a table whatever the game, the cells by column
@@ -170,13 +183,10 @@ void TFormMain::ConstruireComposants()
     TGrilleAccessible grille;
     grille.Lignes = NbLignes;
     grille.Colonnes = NbColonnes;
-    grille.Nom = QStringLiteral("Plateau");
-    grille.TexteCase = [this](int l, int c) {
-        const uint8_t valeur = Partie ? Partie->Plateaux[Partie->Coup][c + 1][l + 1] : CaseVide;
-        const QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
-        return QStringLiteral("Colonne %1, ligne %2, %3").arg(c + 1).arg(l + 1).arg(contenu);
-    };
-    grille.EnTeteColonne = [](int c) { return QString::number(c + 1); };
+    grille.Nom = NomPlateau();
+    grille.Aide = AidePlateau();
+    grille.TexteCase = [this](int l, int c) { return NomCase(Partie.get(), {c + 1, l + 1}); };
+    grille.EnTeteColonne = [this](int c) { return EnTeteColonne(Partie.get(), c + 1); };
     grille.RectCase = [this](int l, int c) { return Plateau->RectCase(c + 1, l + 1); };
     Plateau->SetGrilleAccessible(grille);
 
@@ -205,35 +215,11 @@ QString TFormMain::TexteRaccourciNouvelle() const
     return MenuItemPartieNouvelle->shortcut().toString(QKeySequence::NativeText);
 }
 
-// ---- What a screen reader says -----------------------------------------------------------
-// Spoken texts hold no sign a reader would read aloud ("|", "(", "+", ":"): they say the
-// same as the screen in words.
-
-QString TFormMain::EtatDit(bool commentRejouer) const
-{
-    const QString nouvelle =
-        QStringLiteral("menu Partie, Nouvelle, %1")
-            .arg(TexteRaccourciNouvelle().replace(QStringLiteral("Ctrl+"), QStringLiteral("contrôle ")));
-    if (!Partie)
-        return QStringLiteral("Aucune partie. Pour commencer, %1.").arg(nouvelle);
-    QString etat;
-    if (Partie->Gagnant != 0)
-        etat = QStringLiteral("Le joueur %1 a gagné.").arg(Partie->Gagnant);
-    else if (Partie->Coup >= NbCoupsMax)
-        etat = QStringLiteral("Plateau plein, sans gagnant.");
-    else
-        return QStringLiteral("Au tour du joueur %1.").arg(Partie->JoueurSuivant());
-    return commentRejouer ? QStringLiteral("%1 Pour rejouer, %2.").arg(etat, nouvelle) : etat;
-}
-
 void TFormMain::CoupRefuse(int colonne)
 {
     if (TimerChute->isActive())
         return;
-    if (Partie && Partie->Gagnant == 0 && Partie->Coup < NbCoupsMax)
-        Plateau->Annoncer(QStringLiteral("Colonne %1 pleine.").arg(colonne));
-    else
-        Plateau->Annoncer(EtatDit(true));
+    Plateau->Annoncer(CoupRefuseDit(Partie.get(), colonne, TexteRaccourciNouvelle()));
 }
 
 void TFormMain::Erreur(const QString &titre, const QString &texte)
@@ -304,8 +290,10 @@ void TFormMain::FormClick()
     if (ColonneSurvol < 1 || ColonneSurvol > NbColonnes)
         return;
     QAction *item = MenuItemColonne[static_cast<size_t>(ColonneSurvol - 1)];
-    if (item->isEnabled())
+    if (item->isEnabled()) {
+        Plateau->MasquerCaseClavier();  // the pointer plays: the keyboard's cell is no longer the one
         item->trigger();
+    }
 }
 
 void TFormMain::MenuItemColonneClick(int colonne)
@@ -314,6 +302,25 @@ void TFormMain::MenuItemColonneClick(int colonne)
         return;  // dropped, not kept for later
     JouerColonne(colonne);
     MenuItemDefaire->setEnabled(true);
+}
+
+void TFormMain::keyPressEvent(QKeyEvent *e)
+{
+    // A disabled command ignores its shortcut, which then reaches the window unused: a
+    // reader is told why nothing happened.
+    const std::array<std::pair<QAction *, QString>, 3> commandes = {{
+        {MenuItemDefaire, RienADefaire()},
+        {MenuItemRefaire, RienARefaire()},
+        {MenuItemPartieEnregistrer, RienAEnregistrer(Partie.get())},
+    }};
+    const QKeySequence touche(e->keyCombination());
+    for (const auto &[commande, texte] : commandes)
+        if (touche == commande->shortcut() && !commande->isEnabled()) {
+            if (!e->isAutoRepeat())
+                Plateau->Annoncer(texte);
+            return;
+        }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TFormMain::contextMenuEvent(QContextMenuEvent *e)
@@ -355,8 +362,7 @@ void TFormMain::TimerChuteTimer()
     // Where it rests, a screen reader is told of the cell, and says where and who is next.
     const uint8_t gagnant = Partie->TerminerCoup(c, l);
     Plateau->SignalerCase(l - 1, c - 1);
-    Plateau->Annoncer(
-        QStringLiteral("Joueur %1 en %2. %3").arg(Partie->JoueurCourant()).arg(CaseDite(c, l), EtatDit(false)));
+    Plateau->Annoncer(CoupDit(*Partie, {c, l}), true);
     if (gagnant == 0) {
         Plateau->SetChuteEnCours(false);
         Plateau->ActualiserNumeros();
@@ -377,16 +383,6 @@ void TFormMain::DebuterClignotement()
 {
     MenuItemDefaire->setEnabled(false);
     TimerAlignement->start();
-}
-
-QPoint TFormMain::CaseDuCoup(int coup) const
-{
-    // The one cell that move coup filled: empty on the board before it, taken on its own.
-    for (int c = 1; c <= NbColonnes; ++c)
-        for (int r = 1; r <= NbLignes; ++r)
-            if (Partie->Plateaux[coup - 1][c][r] == CaseVide && Partie->Plateaux[coup][c][r] != CaseVide)
-                return QPoint(c, r);
-    return {};
 }
 
 QList<QPoint> TFormMain::CasesAlignees() const
@@ -433,6 +429,7 @@ void TFormMain::FermerPartie()
     MenuItemDefaire->setEnabled(false);
     Plateau->SetCasesCachees({});
     Plateau->SetChuteEnCours(false);
+    Plateau->MasquerCaseClavier();
     Plateau->SetPartie(nullptr);
     Partie.reset();
     ColonneChute = 0;
@@ -490,7 +487,7 @@ void TFormMain::MenuItemPartieNouvelleClick()
                QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"));
     }
     Plateau->SignalerGrille();
-    Plateau->Annoncer(Partie ? QStringLiteral("Nouvelle partie. %1").arg(EtatDit(true)) : EtatDit(true));
+    Plateau->Annoncer(NouvelleDite(Partie.get(), TexteRaccourciNouvelle()), true);
 }
 
 void TFormMain::MenuItemPartieOuvrirClick() { Ouvrir(std::nullopt); }
@@ -524,14 +521,7 @@ void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
                QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"));
     }
     Plateau->SignalerGrille();
-    if (!Partie) {
-        Plateau->Annoncer(EtatDit(true));
-        return;
-    }
-    const int pions = Partie->NombrePions(Partie->Coup);
-    Plateau->Annoncer(QStringLiteral("Partie ouverte, %1 %2. %3")
-                          .arg(pions)
-                          .arg(pions > 1 ? QStringLiteral("pions") : QStringLiteral("pion"), EtatDit(true)));
+    Plateau->Annoncer(OuverteDite(Partie.get(), TexteRaccourciNouvelle()), true);
 }
 
 QString TFormMain::DemanderNomEnregistrement()
@@ -544,8 +534,10 @@ QString TFormMain::DemanderNomEnregistrement()
 
 void TFormMain::MenuItemPartieEnregistrerClick()
 {
-    if (!Partie)
+    if (!Partie) {
+        Plateau->Annoncer(RienAEnregistrer(nullptr));
         return;
+    }
     TerminerChute();
     if (FichierPartie.isEmpty()) {
         const QString nom = DemanderNomEnregistrement();
@@ -553,14 +545,18 @@ void TFormMain::MenuItemPartieEnregistrerClick()
             return;
         ChangerNomPartie(QFile::encodeName(nom));
     }
-    if (!Partie->Enregistrer(FichierPartie.toStdString()))
+    if (Partie->Enregistrer(FichierPartie.toStdString()))
+        Plateau->Annoncer(EnregistreeDite(QFileInfo(NomPartie).fileName()));
+    else
         Erreur(QStringLiteral("Erreur à l'enregistrement"), QStringLiteral("Impossible d'enregistrer la partie !"));
 }
 
 void TFormMain::MenuItemPartieEnregistrerSousClick()
 {
-    if (!Partie)
+    if (!Partie) {
+        Plateau->Annoncer(RienAEnregistrer(nullptr));
         return;
+    }
     TerminerChute();
     const QString nom = DemanderNomEnregistrement();
     if (nom.isEmpty())
@@ -573,8 +569,10 @@ void TFormMain::MenuItemPartieQuitterClick() { close(); }
 
 void TFormMain::MenuItemDefaireClick()
 {
-    if (!Partie)
+    if (!Partie) {
+        Plateau->Annoncer(RienADefaire());
         return;
+    }
     // A fall that ends in a win takes the command away: the winning move stays.
     const bool enChute = TimerChute->isActive();
     TerminerChute();
@@ -585,26 +583,28 @@ void TFormMain::MenuItemDefaireClick()
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        const QPoint ote = CaseDuCoup(Partie->Coup + 1);
-        Plateau->Annoncer(QStringLiteral("Coup défait, %1 vidée. %2").arg(CaseDite(ote.x(), ote.y()), EtatDit(false)));
+        Plateau->Annoncer(DefaireDit(*Partie, Partie->Coup + 1), true);
+    } else {
+        Plateau->Annoncer(RienADefaire());
     }
     MenuItemDefaire->setEnabled(Partie->PeutDefaire());
 }
 
 void TFormMain::MenuItemRefaireClick()
 {
-    if (!Partie)
+    if (!Partie) {
+        Plateau->Annoncer(RienARefaire());
         return;
+    }
     TerminerChute();
     if (Partie->Refaire()) {
         MenuItemDefaire->setEnabled(true);
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        const QPoint remis = CaseDuCoup(Partie->Coup);
-        Plateau->Annoncer(QStringLiteral("Coup refait, joueur %1 en %2. %3")
-                              .arg(Partie->JoueurCourant())
-                              .arg(CaseDite(remis.x(), remis.y()), EtatDit(false)));
+        Plateau->Annoncer(RefaireDit(*Partie, Partie->Coup - 1), true);
+    } else {
+        Plateau->Annoncer(RienARefaire());
     }
     MenuItemRefaire->setEnabled(Partie->PeutRefaire());
 }
@@ -639,7 +639,7 @@ void TFormMain::FormCreate(const QByteArrayList &parametres)
     AssocierExtension();
     FermerPartie();
     ActualiserColonnes();
-    Plateau->Annoncer(EtatDit(true));
+    Plateau->Annoncer(EtatDit(nullptr, true, TexteRaccourciNouvelle()));
     if (parametres.isEmpty())
         return;
     // Only the first argument counts: the saved game to open.

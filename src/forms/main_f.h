@@ -57,6 +57,8 @@ protected:
     void changeEvent(QEvent *e) override;
     // The keyboard's menu key opens the pop-up menu wherever the focus is.
     void contextMenuEvent(QContextMenuEvent *e) override;
+    // The shortcut of a disabled command: a reader hears that there is nothing to do.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private slots:
     void FormMouseMove(QPoint point);
@@ -99,12 +101,8 @@ private:
     // The arrow over a playable column, the "no" sign elsewhere.
     void SetCurseur(bool jouable);
     QString TexteRaccourciNouvelle() const;
-    // What a screen reader is told: the game's state in words (with how to play again once
-    // it is over, if asked), a digit key that cannot play.
-    QString EtatDit(bool commentRejouer) const;
+    // A digit key, or Space or Enter on a cell, that cannot play: a reader hears why.
     void CoupRefuse(int colonne);
-    // The cell move coup (1..Coup) filled.
-    QPoint CaseDuCoup(int coup) const;
 
     // ---- The designed components ----
     QTimer *TimerChute;

@@ -16,7 +16,7 @@ TPlateauVue::TPlateauVue(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // Holding the focus, the board is where a screen reader stands, and it follows the focus
-    // to the cell told. Nothing shows it: no frame is drawn.
+    // to the cell told. A frame shows that cell once the arrow keys have moved it.
     setFocusPolicy(Qt::StrongFocus);
     police_.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     police_.setPixelSize(11);
@@ -56,6 +56,15 @@ void TPlateauVue::ActualiserNumeros()
     numerosDessus_ = true;
     for (int c = 1; c <= NbColonnes; ++c)
         update(RectNumero(c));
+    update(RectCaseClavier());
+}
+
+void TPlateauVue::MasquerCaseClavier()
+{
+    if (!clavierMontre_)
+        return;
+    clavierMontre_ = false;
+    update(RectCaseClavier());
 }
 
 void TPlateauVue::PoserBande(QWidget *bande, int hauteur)
@@ -225,6 +234,13 @@ void TPlateauVue::DessinerCaseClavier(QPainter &p) const
 
 void TPlateauVue::keyPressEvent(QKeyEvent *e)
 {
+    const bool sansModificateur = !(e->modifiers() & ~Qt::KeypadModifier);
+    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sansModificateur &&
+        clavierMontre_ && SurUneCase()) {
+        if (!e->isAutoRepeat())
+            emit ColonneDemandee(ColonneLue() + 1);
+        return;
+    }
     int dl = 0;
     int dc = 0;
     switch (e->key()) {
@@ -244,7 +260,7 @@ void TPlateauVue::keyPressEvent(QKeyEvent *e)
         QWidget::keyPressEvent(e);
         return;
     }
-    if (e->modifiers() & ~Qt::KeypadModifier) {
+    if (!sansModificateur) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -270,6 +286,8 @@ void TPlateauVue::focusInEvent(QFocusEvent *e)
 void TPlateauVue::focusOutEvent(QFocusEvent *e)
 {
     QWidget::focusOutEvent(e);
+    // What was said is not news when the reader comes back from a menu or a dialog.
+    Taire();
     update(RectCaseClavier());
 }
 

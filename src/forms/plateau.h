@@ -32,9 +32,12 @@ public:
     // While a token falls, the column numbers keep the colour of the player moving; they
     // take the next player's once it rests (ActualiserNumeros).
     void SetChuteEnCours(bool enCours) { chute_ = enCours; }
-    // What a step changed: one cell (column 1..7, row 1..6), or the column numbers.
+    // What a step changed: one cell (column 1..7, row 1..6), or the column numbers (and the
+    // keyboard's frame, in their colour).
     void ActualiserCase(int colonne, int ligne);
     void ActualiserNumeros();
+    // The keyboard's frame no longer shows, until an arrow key is pressed again.
+    void MasquerCaseClavier();
     // Everything changed (another board shown): the whole widget is repainted.
     void Repeindre();
     // Lays the board out in the widget's size: nine cells along the smaller side.
@@ -63,11 +66,13 @@ signals:
     // A press then a release of the left button inside the widget; a double-click's second
     // press is not one.
     void Clic();
+    // Space or Enter on the keyboard's cell, while its frame shows: play its column (1..7).
+    void ColonneDemandee(int colonne);
     void PremierePeinture();
 
 protected:
     // The arrow keys move the reader's cell over the board; from the first press on, while
-    // the board has the keyboard, a frame shows that cell.
+    // the board has the keyboard, a frame shows that cell, and Space or Enter asks for its column.
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;

@@ -41,6 +41,20 @@ int TGorvane::NombrePions(int plateau) const
     return n;
 }
 
+bool TGorvane::PlateauPlein() const { return Coup >= NbCoupsMax; }
+
+bool TGorvane::PartieTerminee() const { return Gagnant != 0 || PlateauPlein(); }
+
+std::vector<TCase> TGorvane::CasesDifferentes(int plateauA, int plateauB) const
+{
+    std::vector<TCase> cases;
+    for (int c = 1; c <= NbColonnes; ++c)
+        for (int r = 1; r <= NbLignes; ++r)
+            if (Plateaux[plateauA][c][r] != Plateaux[plateauB][c][r])
+                cases.push_back({c, r});
+    return cases;
+}
+
 bool TGorvane::ColonneJouable(int colonne) const
 {
     // An opened file may hold room on top of board 42 (saved at the start of the last fall).

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int NbColonnes = 7;
 constexpr int NbLignes = 6;
@@ -60,6 +61,13 @@ private:
     std::array<TColonne, NbColonnes> colonnes_{};
 };
 
+// A cell of the board: column 1 (left) to 7, row 1 (bottom) to 6.
+struct TCase {
+    int Colonne = 0;
+    int Ligne = 0;
+    bool operator==(const TCase &) const = default;
+};
+
 // The game record. Fields are public for the file and for reading; every change of the game
 // goes through the operations below. No operation checks its preconditions beyond what the
 // comments say; the callers guarantee them.
@@ -85,6 +93,13 @@ public:
     static bool CaseValide(int32_t colonne, int32_t ligne);
     // Tokens on board b (0 to 42).
     int NombrePions(int plateau) const;
+    // The board shown holds 42 tokens: no move is left.
+    bool PlateauPlein() const;
+    // The game shown is over: won, or its board full.
+    bool PartieTerminee() const;
+    // The cells whose value differs between boards a and b (0 to 42), column by column from
+    // the left, each from the bottom up. Boards of an abandoned line may differ anywhere.
+    std::vector<TCase> CasesDifferentes(int plateauA, int plateauB) const;
     // A token may be dropped into the column of the current board: no winner, a board left
     // to open, and the column's top cell empty.
     bool ColonneJouable(int colonne) const;

@@ -9,6 +9,7 @@
 #include "forms/main_f.h"
 #include "forms/plateau.h"
 #include "modales_script.h"
+#include "textes.h"
 #include "zones_peintes.h"
 
 #include <QAction>

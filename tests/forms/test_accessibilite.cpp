@@ -138,12 +138,23 @@ TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsCountedAsThePl
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 6);
     EXPECT_EQ(table->columnCount(), 7);
+    // A header says how full its column is: the cells already say its number.
+    jouer({Qt::Key_2, Qt::Key_3, Qt::Key_3});
+    const QStringList attendus = {QStringLiteral("vide"), QStringLiteral("1 pion"), QStringLiteral("2 pions"),
+                                  QStringLiteral("vide"), QStringLiteral("vide"),   QStringLiteral("vide"),
+                                  QStringLiteral("vide")};
     for (int c = 0; c < 7; ++c) {
         const QList<QAccessibleInterface *> entetes = table->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
         ASSERT_EQ(entetes.size(), 1);
         EXPECT_EQ(entetes[0]->role(), QAccessible::ColumnHeader);
-        EXPECT_EQ(entetes[0]->text(QAccessible::Name), QString::number(c + 1));
+        EXPECT_EQ(entetes[0]->text(QAccessible::Name), attendus[c]);
     }
+    // A header that changes is told, as a cell is.
+    evenements.clear();
+    jouer({Qt::Key_2});
+    const auto entetes = de(QAccessible::NameChanged, QAccessible::ColumnHeader);
+    ASSERT_EQ(entetes.size(), 1u);
+    EXPECT_EQ(entetes[0].nom, QStringLiteral("2 pions"));
     // A reader's "row n of 6" is the players' row n: row 1 at the bottom.
     EXPECT_EQ(nomCase(0, 0), QStringLiteral("Colonne 1, ligne 1, vide"));
     EXPECT_EQ(nomCase(5, 6), QStringLiteral("Colonne 7, ligne 6, vide"));
@@ -250,6 +261,162 @@ TEST_F(AccessibiliteTest, theWinIsSaidOnceAndTheBlinkSaysNothing)
     EXPECT_EQ(dit(), apres);
 }
 
+TEST_F(AccessibiliteTest, undoAndRedoSayEveryCellThatChangedEvenIntoAnAbandonedLine)
+{
+    // 1 and 2, both undone, then 5: Refaire shows the abandoned line's board 2, where the
+    // token just played in column 5 is not.
+    nouvelle();
+    jouer({Qt::Key_1, Qt::Key_2});
+    const auto ctrl = [&](Qt::Key cle) { QTest::keyClick(form.get(), cle, Qt::ControlModifier); };
+    ctrl(Qt::Key_Z);
+    ctrl(Qt::Key_Z);
+    jouer({Qt::Key_5});
+    ctrl(Qt::Key_Y);
+    EXPECT_EQ(dit(),
+              QStringLiteral("Coup refait, joueur 1 en colonne 1, ligne 1, joueur 2 en colonne 2, ligne 1 et "
+                             "colonne 5, ligne 1 vidée. Au tour du joueur 1."));
+    // Back to board 1, which is the new line's.
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(dit(),
+              QStringLiteral("Coup défait, joueur 1 en colonne 5, ligne 1, colonne 1, ligne 1 vidée et "
+                             "colonne 2, ligne 1 vidée. Au tour du joueur 2."));
+    ctrl(Qt::Key_Z);
+    EXPECT_EQ(dit(), QStringLiteral("Coup défait, colonne 5, ligne 1 vidée. Au tour du joueur 1."));
+}
+
+TEST_F(AccessibiliteTest, commandsThatChangeNothingSaySo)
+{
+    // Real keys: a disabled command's shortcut reaches the window unused.
+    const auto ctrl = [&](quint32 code, Qt::Key cle) {
+        toucheSysteme(form->windowHandle(), code, cle, {}, Qt::ControlModifier);
+    };
+    const auto z = [&] { ctrl(52, Qt::Key_Z); };
+    const auto y = [&] { ctrl(29, Qt::Key_Y); };
+    const auto e = [&] { ctrl(26, Qt::Key_E); };
+    const QString partie1 = dossierTest.filePath(QStringLiteral("partie1.grv"));
+    struct Cas {
+        const char *quand;
+        std::function<void()> action;
+        QString dit;
+    };
+    // clang-format off
+    const std::vector<Cas> cas = {
+        {"Défaire without a game", z, QStringLiteral("Rien à défaire.")},
+        {"Enregistrer without a game", e, QStringLiteral("Rien à enregistrer, aucune partie.")},
+        {"Enregistrer before any move", [&] { nouvelle(); e(); }, QStringLiteral("Rien à enregistrer, aucun coup joué.")},
+        {"Refaire at the last move", y, QStringLiteral("Rien à refaire.")},
+        {"a save", [&] { jouer({Qt::Key_4}); Script().fichiers.push_back(partie1); e(); },
+         QStringLiteral("Partie enregistrée dans partie1.grv.")},
+        {"Défaire after a win", [&] { jouer({Qt::Key_1, Qt::Key_4, Qt::Key_1, Qt::Key_4, Qt::Key_1, Qt::Key_4}); z(); },
+         QStringLiteral("Rien à défaire.")},
+        {"Défaire just after Ouvrir", [&] { ouvrir(partieJouee({3, 3})); z(); }, QStringLiteral("Rien à défaire.")},
+    };
+    // clang-format on
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.quand);
+        c.action();
+        EXPECT_EQ(dit(), c.dit);
+    }
+    EXPECT_TRUE(QFile::exists(partie1));
+    EXPECT_TRUE(Script().boites.empty());
+}
+
+TEST_F(AccessibiliteTest, theStatusBarReadsTheStateOfTheGameShownNotAnEarlierWin)
+{
+    QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
+    nouvelle();
+    jouer({Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1});
+    nouvelle();
+    // The line still shows the win, as the screen always did; a reader hears the game shown.
+    EXPECT_EQ(in->StatusBar->currentMessage(),
+              QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer."));
+    EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("Au tour du joueur 1."));
+    // After an open that failed: no game at all.
+    const QString illisible = dossierTest.filePath(QStringLiteral("court.grv"));
+    QFile court(illisible);
+    ASSERT_TRUE(court.open(QIODevice::WriteOnly));
+    court.write("GRV");
+    court.close();
+    Script().fichiers.push_back(illisible);
+    in->MenuItemPartieOuvrir->trigger();
+    EXPECT_EQ(statut->text(QAccessible::Name),
+              QStringLiteral("Aucune partie. Pour commencer, menu Partie, Nouvelle, contrôle N."));
+    // The hint over a column is read as shown.
+    nouvelle();
+    QTest::mouseMove(in->Plateau, QPoint(45 + 43 * 3 + 5, 200));
+    EXPECT_EQ(statut->text(QAccessible::Name),
+              QStringLiteral("Tapez 4 ou cliquez pour lâcher un pion dans la colonne 4."));
+}
+
+TEST_F(AccessibiliteTest, digitsWithShiftOrOnTheKeypadPlayNothingAndSayWhatToPress)
+{
+    nouvelle();
+    // Shift with the main row's first key (AZERTY's way to type "1"), then the keypad's 1.
+    // Without an X server the key's own character is not known: its digit stands for it.
+    toucheSysteme(form->windowHandle(), 10, Qt::Key_1, QStringLiteral("1"), Qt::ShiftModifier);
+    EXPECT_EQ(dit(), QStringLiteral("Touche sans Maj, 1 pour la colonne 1."));
+    toucheSysteme(form->windowHandle(), 87, Qt::Key_1, QStringLiteral("1"), Qt::KeypadModifier);
+    EXPECT_EQ(dit(), QStringLiteral("Pavé numérique sans effet, touche 1 de la rangée du haut pour la colonne 1."));
+    EXPECT_FALSE(in->TimerChute->isActive());
+    EXPECT_EQ(partie()->Coup, 0);
+}
+
+TEST_F(AccessibiliteTest, spaceOrEnterOnTheExploredCellPlaysItsColumnOnceTheArrowsWereUsed)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    nouvelle();
+    touche(65, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_FALSE(in->TimerChute->isActive()) << "no cell explored yet";
+    touche(114, Qt::Key_Right);
+    touche(114, Qt::Key_Right);
+    touche(114, Qt::Key_Right);
+    touche(65, Qt::Key_Space, QStringLiteral(" "));
+    tomber();
+    EXPECT_EQ(partie()->Plateaux[partie()->Coup][3][1], 1);
+    touche(36, Qt::Key_Return, QStringLiteral("\r"));
+    tomber();
+    EXPECT_EQ(partie()->Plateaux[partie()->Coup][3][2], 2);
+    EXPECT_EQ(dit(), QStringLiteral("Joueur 2 en colonne 3, ligne 2. Au tour du joueur 1."));
+    // A full column is refused as its digit is.
+    for (int k = 0; k < 4; ++k) {
+        touche(104, Qt::Key_Enter, QStringLiteral("\r"));
+        tomber();
+    }
+    touche(65, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(dit(), QStringLiteral("Colonne 3 pleine."));
+    // The table tells how, while the reader stands on a cell.
+    EXPECT_EQ(
+        plateau()->text(QAccessible::Description),
+        QStringLiteral("Flèches pour parcourir les cases, Espace ou Entrée pour jouer dans la colonne de la case."));
+}
+
+TEST_F(AccessibiliteTest, theNewsIsNotSaidAgainWhenTheReaderComesBack)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    nouvelle();
+    touche(114, Qt::Key_Right);
+    jouer({Qt::Key_1});
+    ASSERT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 1. Au tour du joueur 2."));
+    // A dialog over the window, then closed: the reader comes back to the cell, which has no news.
+    evenements.clear();
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_FALSE(in->Plateau->hasFocus());
+    // Emptied as the board lost the keyboard, and told, so that no reader keeps a copy.
+    EXPECT_EQ(dit(), QString());
+    const auto dites = de(QAccessible::DescriptionChanged, QAccessible::Cell);
+    ASSERT_EQ(dites.size(), 1u);
+    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(in->Plateau->hasFocus());
+    EXPECT_EQ(dit(), QString());
+    // Real news is said again.
+    jouer({Qt::Key_2});
+    EXPECT_EQ(dit(), QStringLiteral("Joueur 2 en colonne 2, ligne 1. Au tour du joueur 1."));
+}
+
 TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnceUsed)
 {
     form->activateWindow();
@@ -316,6 +483,49 @@ TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnce
     EXPECT_EQ(partie()->Plateaux[partie()->Coup][5][1], 1);
 }
 
+TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndLeavesWithItsGame)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    nouvelle();
+    touche(114, Qt::Key_Right);
+    touche(111, Qt::Key_Up);  // column 1, row 2
+    const QRect carre = in->Plateau->RectCase(1, 2).adjusted(1, 1, -1, -1);
+    ASSERT_EQ(pixel(carre.left(), carre.top()), rgb(Jaune));
+    // After a move only the numbers, the cells the token crossed and the frame repaint: the
+    // frame and all seven numbers in the next player's colour.
+    ZonesPeintes zones(in->Plateau);
+    const QRegion peinte = zones.pendant([&] { jouer({Qt::Key_5}); });
+    EXPECT_LT(surface(peinte), 392L * 466 / 4) << "not a full repaint";
+    const QImage apres = ecran();
+    EXPECT_EQ(apres.pixel(carre.topLeft()), rgb(Rouge));
+    EXPECT_EQ(apres.pixel(carre.bottomRight()), rgb(Rouge));
+    const QFontMetrics mesures(QFont(QStringLiteral("DejaVu Sans")));
+    for (int c = 1; c <= 7; ++c) {
+        // Digits are smoothed: their pixels are shades of their colour over the black.
+        const QRect numero = in->Plateau->RectCase(c, 6).translated(0, -in->Plateau->TailleCase() / 2);
+        bool rouge = false;
+        bool jaune = false;
+        for (int y = numero.top(); y < in->Plateau->OrigineY(); ++y)
+            for (int x = numero.left(); x < numero.right(); ++x) {
+                const QColor p = apres.pixelColor(x, y);
+                rouge = rouge || (p.red() > 150 && p.green() < 60);
+                jaune = jaune || (p.red() > 150 && p.green() > 150);
+            }
+        EXPECT_TRUE(rouge && !jaune) << "number " << c;
+    }
+    // The pointer plays: the frame goes.
+    QTest::mouseMove(in->Plateau, in->Plateau->RectCase(6, 3).center());
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, in->Plateau->RectCase(6, 3).center());
+    tomber();
+    EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(Bleu));
+    // Shown again by an arrow, it does not outlive its game.
+    touche(111, Qt::Key_Up);
+    ASSERT_EQ(pixel(in->Plateau->RectCase(1, 3).left() + 1, in->Plateau->RectCase(1, 3).top() + 1), rgb(Jaune));
+    nouvelle();
+    EXPECT_EQ(pixel(in->Plateau->RectCase(1, 3).left() + 1, in->Plateau->RectCase(1, 3).top() + 1), rgb(Bleu));
+}
+
 TEST_F(AccessibiliteTest, whatIsSaidOnACellPutsTheReaderBackOnItFirst)
 {
     form->activateWindow();
@@ -327,19 +537,51 @@ TEST_F(AccessibiliteTest, whatIsSaidOnACellPutsTheReaderBackOnItFirst)
     QAccessibleEvent surLaTable(in->Plateau, QAccessible::Focus);
     QAccessible::updateAccessibility(&surLaTable);
     evenements.clear();
-    jouer({Qt::Key_3});
-    ASSERT_EQ(evenements.size() - de(QAccessible::NameChanged, QAccessible::Cell).size(), 2u);
-    const auto autres = [&] {
-        std::vector<Evenement> e;
-        for (const Evenement &x : evenements)
-            if (x.type != QAccessible::NameChanged)
-                e.push_back(x);
-        return e;
-    }();
-    EXPECT_EQ(autres[0].type, QAccessible::Focus);
-    EXPECT_EQ(autres[0].nom, QStringLiteral("Colonne 1, ligne 1, vide"));
-    EXPECT_EQ(autres[1].type, QAccessible::DescriptionChanged);
-    EXPECT_EQ(autres[1].role, QAccessible::Cell);
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo: news, the board unchanged
+    ASSERT_EQ(evenements.size(), 2u);
+    EXPECT_EQ(evenements[0].type, QAccessible::Focus);
+    EXPECT_EQ(evenements[0].nom, QStringLiteral("Colonne 1, ligne 1, vide"));
+    EXPECT_EQ(evenements[1].type, QAccessible::DescriptionChanged);
+    EXPECT_EQ(evenements[1].role, QAccessible::Cell);
+    EXPECT_EQ(dit(), QStringLiteral("Rien à refaire."));
+}
+
+TEST_F(AccessibiliteTest, aChangeOfTheBoardHandsTheReaderItsCellAnewWithTheNews)
+{
+    // A reader reviewing the screen keeps its copy of the board until the focus moves: each
+    // change of the board moves it, to a new object for the same cell, which says the news.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    nouvelle();
+    touche(114, Qt::Key_Right);
+    touche(114, Qt::Key_Right);
+    const struct {
+        const char *commande;
+        std::function<void()> action;
+        QString dit;
+    } cas[] = {
+        {"a move", [&] { jouer({Qt::Key_2}); }, QStringLiteral("Joueur 1 en colonne 2, ligne 1. Au tour du joueur 2.")},
+        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
+         QStringLiteral("Coup défait, colonne 2, ligne 1 vidée. Au tour du joueur 1.")},
+        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
+         QStringLiteral("Coup refait, joueur 1 en colonne 2, ligne 1. Au tour du joueur 2.")},
+        {"Nouvelle", [&] { nouvelle(); }, QStringLiteral("Nouvelle partie. Au tour du joueur 1.")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.commande);
+        QAccessibleInterface *avant = lue();
+        evenements.clear();
+        c.action();
+        const auto focus = de(QAccessible::Focus, QAccessible::Cell);
+        ASSERT_EQ(focus.size(), 1u);
+        EXPECT_EQ(focus[0].nom.left(19), QStringLiteral("Colonne 2, ligne 1,"));
+        EXPECT_NE(lue(), avant);
+        EXPECT_EQ(dit(), c.dit);
+        EXPECT_TRUE(de(QAccessible::DescriptionChanged, QAccessible::Cell).empty()) << "said once, with the focus";
+        // The object left behind still answers as the cell the reader comes from.
+        EXPECT_EQ(avant->tableCellInterface()->columnIndex(), 1);
+        EXPECT_EQ(avant->text(QAccessible::Description), QString());
+    }
 }
 
 TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
@@ -418,10 +660,19 @@ TEST_F(AccessibiliteTest, eachChangerSaysWhichColourItChangesAndWhatItIsNow)
          QStringLiteral("Changer la couleur du plateau, actuellement vert")},
         {shape("Shape1"), bouton("Button1"), 0x0080FF, QStringLiteral("orange"),
          QStringLiteral("Changer la couleur du joueur 1, actuellement orange")},
-        {shape("Shape2"), bouton("Button2"), 0x123456, QStringLiteral("#563412"),
-         QStringLiteral("Changer la couleur du joueur 2, actuellement #563412")},
+        {shape("Shape2"), bouton("Button2"), 0x123456, QStringLiteral("marron"),
+         QStringLiteral("Changer la couleur du joueur 2, actuellement marron")},
+        // Without a common name of its own, the nearest one.
+        {shape("Shape0"), bouton("Button0"), 0x005500, QStringLiteral("vert foncé"),
+         QStringLiteral("Changer la couleur du plateau, actuellement vert foncé")},
     };
     // clang-format on
+    // The defaults, as a first showing reads them.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shape("ShapeFond"))->text(QAccessible::Name),
+              QStringLiteral("noir"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shape("Shape0"))->text(QAccessible::Name), QStringLiteral("bleu"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shape("Shape1"))->text(QAccessible::Name), QStringLiteral("jaune"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shape("Shape2"))->text(QAccessible::Name), QStringLiteral("rouge"));
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom.toStdString());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c.shape);

@@ -91,6 +91,9 @@ TEST_F(FenetreTest, windowTimersAndDialogsAsDesigned)
 
     EXPECT_EQ(in->TimerChute->interval(), 50);
     EXPECT_EQ(in->TimerAlignement->interval(), 500);
+    // A coarse timer lets a 500 ms blink drift by 5 %.
+    EXPECT_EQ(in->TimerChute->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(in->TimerAlignement->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(in->TimerChute->isActive());
     EXPECT_FALSE(in->TimerAlignement->isActive());
 

@@ -311,4 +311,55 @@ TEST(GorvanePasAPas, undoAndRedoWalkTheHistoryWithinItsBounds)
     EXPECT_FALSE(g.PeutRefaire());
 }
 
+TEST(GorvaneQuestions, overAndFullFollowTheBoardShown)
+{
+    // 42 moves and no line.
+    TGorvane plein;
+    for (char c : std::string("126613431456475467333341527215612225546777"))
+        plein.JouerCoup(c - '0');
+    ASSERT_EQ(plein.Gagnant, 0);
+    ASSERT_EQ(plein.Coup, NbCoupsMax);
+    struct Cas {
+        const char *nom;
+        TGorvane partie;
+        bool pleine;
+        bool terminee;
+    };
+    TGorvane defaite = plein;
+    defaite.Defaire();
+    const std::vector<Cas> cas = {
+        {"new game", TGorvane{}, false, false},
+        {"under way", partieJouee({4, 4, 3}), false, false},
+        {"won", partieJouee({1, 2, 1, 2, 1, 2, 1}), false, true},
+        {"full", plein, true, true},
+        {"full, one move undone", defaite, false, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(c.partie.PlateauPlein(), c.pleine);
+        EXPECT_EQ(c.partie.PartieTerminee(), c.terminee);
+    }
+}
+
+TEST(GorvaneQuestions, cellsThatDifferBetweenTwoBoardsIncludeAnAbandonedLine)
+{
+    // 1 then 2, both undone, then 5: board 2 is the abandoned line's.
+    TGorvane g = partieJouee({1, 2});
+    g.Defaire();
+    g.Defaire();
+    g.JouerCoup(5);
+    struct Cas {
+        int a, b;
+        std::vector<TCase> cases;
+    };
+    const std::vector<Cas> cas = {
+        {0, 1, {{5, 1}}},
+        {1, 2, {{1, 1}, {2, 1}, {5, 1}}},
+        {2, 1, {{1, 1}, {2, 1}, {5, 1}}},
+        {2, 2, {}},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(g.CasesDifferentes(c.a, c.b), c.cases) << c.a << " -> " << c.b;
+}
+
 }  // namespace
