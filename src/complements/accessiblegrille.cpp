@@ -103,10 +103,14 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
+    // Replaced by a new object for the same cell: it keeps its place in the table, but no
+    // longer lies on the screen, so that a reader takes the new one for another object.
+    void Retirer() { retiree_ = true; }
 
 private:
     const int ligne_;
     const int colonne_;
+    bool retiree_ = false;
 };
 
 // The widget as a table: the column headers, then the cells row by row, then the widget's
@@ -157,15 +161,18 @@ public:
     // The reader's cell becomes a new object, on which the focus is told: a reader drops what
     // it kept of the grid when the focus moves, and only then (Orca's review of the screen
     // keeps its copy of the board until then). The reader then speaks the cell with its news.
-    // The old object still answers, as the place the reader comes from, until two more have
-    // been retired.
+    // The old object still answers, as the place the reader comes from, off the screen (Orca
+    // takes an object of the same name and place for the same), until two more have been retired.
     bool RenouvelerCase()
     {
         if (!widget()->hasFocus() || !source_.SurUneCase())
             return false;
         const int cle = grille_.Colonnes + source_.LigneLue() * grille_.Colonnes + source_.ColonneLue();
-        if (const QAccessible::Id id = enfants_.take(cle))
+        if (const QAccessible::Id id = enfants_.take(cle)) {
+            if (auto *ancienne = dynamic_cast<TAccessibleCase *>(QAccessible::accessibleInterface(id)))
+                ancienne->Retirer();
             retires_.append(id);
+        }
         while (retires_.size() > 2)
             QAccessible::deleteAccessibleInterface(retires_.takeFirst());
         signaler(lue(), QAccessible::Focus);
@@ -369,13 +376,13 @@ QAccessible::State TAccessibleCase::state() const
 {
     QAccessible::State etat = TAccessibleElement::state();
     etat.focusable = true;
-    etat.focused = grille_.Courante(ligne_, colonne_);
+    etat.focused = !retiree_ && grille_.Courante(ligne_, colonne_);
     return etat;
 }
 
 QRect TAccessibleCase::rect() const
 {
-    return isValid() ? grille_.VersEcran(grille_.Grille().RectCase(ligne_, colonne_)) : QRect();
+    return isValid() && !retiree_ ? grille_.VersEcran(grille_.Grille().RectCase(ligne_, colonne_)) : QRect();
 }
 
 QList<QAccessibleInterface *> TAccessibleCase::columnHeaderCells() const { return {grille_.EnTete(colonne_)}; }

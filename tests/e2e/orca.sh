@@ -91,10 +91,12 @@ attendre_silence() {
 }
 
 # The steps, one a line: a title, then after a "|" the keys (xdotool's names) pressed in
-# turn, "pause N" to wait N seconds, "clic X Y" to click at (X, Y) in the window, or nothing
-# (the start); then, after a second "|", what Orca must have said during the step, texts
-# separated by ";" ("rien": nothing at all). A file given as second argument replaces the
-# game below, and the arguments after it are the program's.
+# turn, "pause N" to wait N seconds, "clic X Y" to click at (X, Y) in the window, "texte T"
+# to type T, "azerty" to give the keyboard the French layout, or nothing (the start); then,
+# after a second "|", what Orca must have said during the step, texts separated by ";"
+# ("rien": nothing at all; "!T": not T). A file given as second argument replaces the game
+# below, and the arguments after it are the program's. The program starts in the scratch
+# home, where its file dialogs open.
 ETAPES=${2:-$(dirname "$0")/orca_partie.txt}
 ECHECS=()
 verifier() {
@@ -107,6 +109,8 @@ verifier() {
         [ -n "$attendu" ] || continue
         if [ "$attendu" = rien ]; then
             [ -z "${dit// /}" ] || ECHECS+=("$titre: nothing was to be said, Orca said \"$dit\"")
+        elif [ "${attendu:0:1}" = "!" ]; then
+            [[ $dit != *"${attendu:1}"* ]] || ECHECS+=("$titre: \"${attendu:1}\" was said again")
         elif [[ $dit != *"$attendu"* ]]; then
             ECHECS+=("$titre: \"$attendu\" was not said")
         fi
@@ -114,6 +118,8 @@ verifier() {
 }
 
 mapfile -t LIGNES < <(grep -v '^ *$' "$ETAPES")
+GRV=$(realpath "$GRV")
+cd "$HOME"
 for i in "${!LIGNES[@]}"; do
     IFS='|' read -r titre touches attendus <<<"${LIGNES[i]}"
     titre=${titre% }
@@ -125,6 +131,11 @@ for i in "${!LIGNES[@]}"; do
         sleep "${BASH_REMATCH[1]}"
     elif [[ $touches =~ ^\ *clic\ ([0-9]+)\ ([0-9]+) ]]; then
         xdotool mousemove --window "$FENETRE" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" click 1
+    elif [[ $touches =~ ^\ *texte\ (.*[^ ]) ]]; then
+        xdotool type --delay 80 "${BASH_REMATCH[1]}"
+    elif [[ $touches =~ ^\ *azerty ]]; then
+        # xdotool types through the XTEST device, whose keymap the server then follows.
+        setxkbmap -device "$(xinput list --id-only 'Virtual core XTEST keyboard')" fr
     else
         for touche in $touches; do
             xdotool key --clearmodifiers "$touche"

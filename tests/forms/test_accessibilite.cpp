@@ -578,9 +578,12 @@ TEST_F(AccessibiliteTest, aChangeOfTheBoardHandsTheReaderItsCellAnewWithTheNews)
         EXPECT_NE(lue(), avant);
         EXPECT_EQ(dit(), c.dit);
         EXPECT_TRUE(de(QAccessible::DescriptionChanged, QAccessible::Cell).empty()) << "said once, with the focus";
-        // The object left behind still answers as the cell the reader comes from.
+        // The object left behind still answers as the cell the reader comes from, off the
+        // screen: a reader takes an object of the same name and place for the same one.
         EXPECT_EQ(avant->tableCellInterface()->columnIndex(), 1);
         EXPECT_EQ(avant->text(QAccessible::Description), QString());
+        EXPECT_TRUE(avant->rect().isEmpty());
+        EXPECT_FALSE(avant->state().focused);
     }
 }
 
