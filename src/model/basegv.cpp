@@ -55,6 +55,20 @@ std::vector<TCase> TGorvane::CasesDifferentes(int plateauA, int plateauB) const
     return cases;
 }
 
+std::vector<TCase> TGorvane::CasesAlignees(TCase posee) const
+{
+    std::vector<TCase> cases;
+    if (Direction < 1 || Direction > 8)
+        return cases;
+    for (int a = -NbArriere; a <= NbAvant; ++a) {
+        const int c = posee.Colonne + a * DirColonne[Direction];
+        const int r = posee.Ligne + a * DirLigne[Direction];
+        if (CaseValide(c, r))
+            cases.push_back({c, r});
+    }
+    return cases;
+}
+
 bool TGorvane::ColonneJouable(int colonne) const
 {
     // An opened file may hold room on top of board 42 (saved at the start of the last fall).
@@ -76,6 +90,7 @@ int TGorvane::LigneArrivee(int colonne) const
 
 uint8_t TGorvane::JouerCoup(int colonne)
 {
+    assert(colonne >= 1 && colonne <= NbColonnes && ColonneJouable(colonne));
     NouveauCoup();
     int ligne = NbLignes;
     while (DescendrePion(colonne, ligne))
@@ -302,6 +317,11 @@ bool TGorvane::Charger(const std::string &nomFichier)
 
 bool TGorvane::DescendrePion(int colonne, int ligne)
 {
+    // The checking build stops a caller that breaks the contract: a token dropped into a full
+    // column, or one that skips a row, would overwrite a cell without a word.
+    assert(Coup >= 1 && CaseValide(colonne, ligne));
+    assert(Plateaux[Coup][colonne][ligne] == CaseVide);
+    assert(ligne == NbLignes || Plateaux[Coup][colonne][ligne + 1] == JoueurCourant());
     TPlateau &plateau = Plateaux[Coup];
     // The token shows in its new cell before the cell it left is emptied.
     plateau[colonne][ligne] = JoueurCourant();
@@ -312,6 +332,8 @@ bool TGorvane::DescendrePion(int colonne, int ligne)
 
 uint8_t TGorvane::TerminerCoup(int colonne, int ligne)
 {
+    assert(Coup >= 1 && CaseValide(colonne, ligne));
+    assert(Plateaux[Coup][colonne][ligne] == JoueurCourant() && !PeutDescendre(colonne, ligne));
     const uint8_t direction = Alignement(static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne));
     if (direction != 0)
         Gagnant = JoueurCourant();

@@ -70,7 +70,8 @@ struct TCase {
 
 // The game record. Fields are public for the file and for reading; every change of the game
 // goes through the operations below. No operation checks its preconditions beyond what the
-// comments say; the callers guarantee them.
+// comments say; the callers guarantee them, and the checking build (assertions on) stops a
+// caller that does not.
 class TGorvane {
 public:
     int32_t Version = 1;                          // layout version; a loaded game keeps its file's value
@@ -100,6 +101,10 @@ public:
     // The cells whose value differs between boards a and b (0 to 42), column by column from
     // the left, each from the bottom up. Boards of an abandoned line may differ anywhere.
     std::vector<TCase> CasesDifferentes(int plateauA, int plateauB) const;
+    // The cells of the line the last test found through posee (the cell it started from):
+    // from NbArriere cells behind it to NbAvant ahead along Direction, those on the board.
+    // None while Direction is 0.
+    std::vector<TCase> CasesAlignees(TCase posee) const;
     // A token may be dropped into the column of the current board: no winner, a board left
     // to open, and the column's top cell empty.
     bool ColonneJouable(int colonne) const;

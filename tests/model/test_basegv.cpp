@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -361,5 +362,68 @@ TEST(GorvaneQuestions, cellsThatDifferBetweenTwoBoardsIncludeAnAbandonedLine)
     for (const Cas &c : cas)
         EXPECT_EQ(g.CasesDifferentes(c.a, c.b), c.cases) << c.a << " -> " << c.b;
 }
+
+TEST(GorvaneQuestions, theWinningLineRunsThroughTheRestingTokenAlongItsDirection)
+{
+    struct Cas {
+        const char *nom;
+        std::vector<int> coups;
+        TCase posee;
+        std::vector<TCase> ligne;
+    };
+    // Column and row differ along every line: a swapped pair would show.
+    const std::vector<Cas> cas = {
+        {"upright", {2, 3, 2, 3, 2, 3, 2}, {2, 4}, {{2, 4}, {2, 3}, {2, 2}, {2, 1}}},
+        {"across, closed in the middle", {1, 1, 2, 2, 4, 4, 3}, {3, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {"rising", {1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TGorvane g;
+        for (int colonne : c.coups)
+            g.JouerCoup(colonne);
+        ASSERT_EQ(g.Gagnant, 1);
+        std::vector<TCase> ligne = g.CasesAlignees(c.posee);
+        std::vector<TCase> attendue = c.ligne;
+        const auto ordre = [](TCase a, TCase b) {
+            return a.Colonne != b.Colonne ? a.Colonne < b.Colonne : a.Ligne < b.Ligne;
+        };
+        std::sort(ligne.begin(), ligne.end(), ordre);
+        std::sort(attendue.begin(), attendue.end(), ordre);
+        EXPECT_EQ(ligne, attendue);
+    }
+    EXPECT_TRUE(TGorvane{}.CasesAlignees({1, 1}).empty()) << "no test yet";
+}
+
+#ifndef NDEBUG
+// The checking build (the sanitizers' preset) stops a caller that breaks a precondition.
+TEST(GorvaneContrat, aBrokenPreconditionStopsTheCheckingBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TGorvane colonnePleine = partieJouee({3, 3, 3, 3, 3, 3});
+    EXPECT_DEATH(TGorvane(colonnePleine).JouerCoup(3), "ColonneJouable");
+    EXPECT_DEATH(
+        {
+            TGorvane g = colonnePleine;
+            g.NouveauCoup();
+            g.DescendrePion(3, NbLignes);
+        },
+        "CaseVide");
+    EXPECT_DEATH(
+        {
+            TGorvane g;
+            g.NouveauCoup();
+            g.DescendrePion(4, 3);
+        },
+        "JoueurCourant");
+    EXPECT_DEATH(
+        {
+            TGorvane g;
+            g.NouveauCoup();
+            g.TerminerCoup(4, 1);
+        },
+        "JoueurCourant");
+}
+#endif
 
 }  // namespace
