@@ -2,7 +2,6 @@
 // blink tick and per command, in the designed window (client area 392 x 466, cells of 43).
 #include "complements/application.h"
 #include "complements/modales.h"
-#include "desktop/association.h"
 #include "desktop/fichierini.h"
 #include "forms/gorvane.h"
 #include "forms/main_f.h"
@@ -22,11 +21,6 @@
 #include <functional>
 
 namespace {
-
-class SansAssociation : public TAssociation {
-public:
-    void Associer(const QString &) override {}
-};
 
 // The pixels the board repainted in a step (overlaps counted once) and its largest rectangle.
 struct Surface {
@@ -60,8 +54,7 @@ int main(int argc, char **argv)
     TProgramme application(argc, argv, TitreProgramme, modales);
     QTemporaryDir dossier;
     TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));
-    SansAssociation association;
-    TFormMain form(modales, fichierIni, association);
+    TFormMain form(modales, fichierIni);
     form.FormCreate({});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

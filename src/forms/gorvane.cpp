@@ -16,41 +16,42 @@
 
 #include <cstdio>
 
-const TIdentite &IdentiteGorvane()
+QString CheminParametres(const QString &nom, const QString &dossierProgramme)
 {
-    // GRV_ID comes from the build, which installs the desktop files under the same name.
-    static const TIdentite identite{
-        .Id = QStringLiteral(GRV_ID),
-        .Nom = QStringLiteral("Gorvane"),
-        .TypeMime = QStringLiteral("application/x-gorvane-save"),
-        .Motif = QStringLiteral("*.grv"),
-        .PaquetMime = QStringLiteral(":/" GRV_ID ".xml"),
-        .DossierIcones = QStringLiteral(":/icons"),
-        .DossierConfiguration = QStringLiteral("gorvane"),
-        .NomLien = QStringLiteral("GRV"),
-    };
-    return identite;
-}
-
-QString CheminParametres(const QString &nom)
-{
-    const QFileInfo programme(QCoreApplication::applicationFilePath());
-    const QString aCote = programme.absoluteDir().filePath(nom);
+    const QDir dossier(dossierProgramme);
+    const QString aCote = dossier.filePath(nom);
     // A file put there (a portable copy, a shared install whose administrator handed it to
     // the users) is the one. None is made under /usr, which belongs to the package manager,
     // even when the user (root) could write there.
-    const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
-    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(programme.absolutePath()).isWritable()))
+    const bool installe =
+        (QFileInfo(dossierProgramme).canonicalFilePath() + QLatin1Char('/')).startsWith(QLatin1String("/usr/"));
+    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(dossierProgramme).isWritable()))
         return aCote;
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-        IdentiteGorvane().DossierConfiguration;
-    QDir().mkpath(dossier);
-    return dossier + QLatin1Char('/') + nom;
+    const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QLatin1Char('/') + IdentiteGorvane().DossierConfiguration;
+    QDir().mkpath(configuration);
+    return configuration + QLatin1Char('/') + nom;
 }
 
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
 {
     fenetre.AppliquerCouleurs(LireCouleurs(fichier));
+}
+
+void DemarrerFenetre(TFormMain &fenetre, TModales &modales, TAssociation &association, const QByteArrayList &parametres)
+{
+    // Every start: opening a saved game from the file manager then starts this program file.
+    try {
+        association.Associer(QCoreApplication::applicationFilePath());
+    } catch (...) {
+        modales.Message(&fenetre, QMessageBox::Critical, TitreProgramme,
+                        QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
+                        QMessageBox::Ok);
+    }
+    fenetre.FormCreate(parametres);
+    // The desktop's cache tools need no answer: they wait until the window has been painted.
+    QObject::connect(&fenetre, &TFormMain::PremierePeinture, &fenetre,
+                     [&association] { association.ActualiserCaches(); });
 }
 
 int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &)> &avantBoucle)
@@ -72,13 +73,13 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
     for (int i = ligne.PremierArgument; i < argc; ++i)
         parametres << QByteArray(argv[i]);  // a file name need not be text
 
-    TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini")));
+    TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini"), QCoreApplication::applicationDirPath()));
     TAssociationFreedesktop association(IdentiteGorvane());
     DefinirCouleursPersonnalisees();
-    TFormMain fenetre(modales, fichierIni, association);
+    TFormMain fenetre(modales, fichierIni);
     // Every start-up box comes before the window; the colours are in use when it first shows.
     try {
-        fenetre.FormCreate(parametres);
+        DemarrerFenetre(fenetre, modales, association, parametres);
     } catch (const std::exception &e) {
         application.SignalerEchec(e);
     }

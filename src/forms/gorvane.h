@@ -2,27 +2,33 @@
 #ifndef GRV_FORMS_GORVANE_H
 #define GRV_FORMS_GORVANE_H
 
-#include "desktop/identite.h"
+#include "forms/programme.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <functional>
 
 class QApplication;
+class TAssociation;
 class TFichierIni;
 class TFormMain;
+class TModales;
 
-inline const QString TitreProgramme = QStringLiteral("Zorvel's Gorvane");
-
-const TIdentite &IdentiteGorvane();
-
-// Path of the settings file named nom: beside the program when it is there already, or when
-// the program's folder can take it outside /usr, as in a portable copy or a build tree;
-// otherwise, as for a program installed in a system folder, in the user's configuration folder.
-QString CheminParametres(const QString &nom);
+// Path of the settings file named nom for the program in dossierProgramme: beside it when it is
+// there already, or when that folder can take it outside /usr, as in a portable copy or a build
+// tree; otherwise, as for a program installed in a system folder, in the user's configuration
+// folder (made if missing).
+QString CheminParametres(const QString &nom, const QString &dossierProgramme);
 
 // Start-up's colours: read from the settings file, put in use by the window and written back.
 // A failure to write goes to the failure handler; the colours stay in use.
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier);
+
+// Start-up's work on the window before it shows: the file type registered for this program
+// file (a failure told in a box), the window's create step with the program's arguments,
+// and the desktop's cache tools started once the window has been painted.
+void DemarrerFenetre(TFormMain &fenetre, TModales &modales, TAssociation &association,
+                     const QByteArrayList &parametres);
 
 // The program: the terminal's options, the application with its catalogues, the settings
 // file and the file-type registration handed to the main window, the colours applied, and

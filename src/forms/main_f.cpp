@@ -4,11 +4,10 @@
 #include "complements/application.h"
 #include "complements/chiffresparposition.h"
 #include "complements/modales.h"
-#include "desktop/association.h"
 #include "desktop/fichierini.h"
-#include "forms/gorvane.h"
 #include "forms/paroles.h"
 #include "forms/plateau.h"
+#include "forms/programme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,60 +42,78 @@ bool estFichier(const QByteArray &chemin)
 
 }  // namespace
 
-TFormMain::TFormMain(TModales &modales, TFichierIni &fichierIni, TAssociation &association, QWidget *parent)
-    : QMainWindow(parent), Modales(modales), FichierIni(fichierIni), Association(association)
+TFormMain::TFormMain(TModales &modales, TFichierIni &fichierIni, QWidget *parent)
+    : QMainWindow(parent), Modales(modales), FichierIni(fichierIni)
 {
     ConstruireComposants();
 }
 
 TFormMain::~TFormMain() { FermerPartie(); }
 
+// ---- Components --------------------------------------------------------------------------
+
 void TFormMain::ConstruireComposants()
 {
-    TimerChute = new QTimer(this);
-    TimerChute->setObjectName(QStringLiteral("TimerChute"));
-    TimerChute->setInterval(50);
-    // Coarse timers may drift by 5 %: a blink of 500 ms would be seen to stutter.
-    TimerChute->setTimerType(Qt::PreciseTimer);
-    connect(TimerChute, &QTimer::timeout, this, &TFormMain::TimerChuteTimer);
-    TimerAlignement = new QTimer(this);
-    TimerAlignement->setObjectName(QStringLiteral("TimerAlignement"));
-    TimerAlignement->setInterval(500);
-    TimerAlignement->setTimerType(Qt::PreciseTimer);
-    connect(TimerAlignement, &QTimer::timeout, this, &TFormMain::TimerAlignementTimer);
+    ConstruireTimers();
+    ConstruireMenus();
+    ConstruirePopupMenu();
+    ConstruirePlateau();
+    ConstruireBarreEtat();
+    ConstruireLecteur();
+    ConstruireDialogues();
+    DimensionnerFenetre();
+}
 
-    // One statement per action: name, caption, shortcut, state at start, handler.
-    const auto action = [this](const char *nom, const QString &texte, const QKeySequence &raccourci, bool actif,
+void TFormMain::ConstruireTimers()
+{
+    // Coarse timers may drift by 5 %: a blink of 500 ms would be seen to stutter.
+    const auto timer = [this](const char *nom, int intervalle, void (TFormMain::*slot)()) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(nom));
+        t->setInterval(intervalle);
+        t->setTimerType(Qt::PreciseTimer);
+        connect(t, &QTimer::timeout, this, slot);
+        return t;
+    };
+    TimerChute = timer("TimerChute", 50, &TFormMain::TimerChuteTimer);
+    TimerAlignement = timer("TimerAlignement", 500, &TFormMain::TimerAlignementTimer);
+}
+
+void TFormMain::ConstruireMenus()
+{
+    // One statement per action: name, caption, shortcut, handler. The four whose state
+    // changes start as ActualiserCommandes sets them, the others enabled.
+    const auto action = [this](const char *nom, const QString &texte, const QKeySequence &raccourci,
                                void (TFormMain::*slot)()) {
         auto *a = new QAction(texte, this);
         a->setObjectName(QString::fromLatin1(nom));
         a->setShortcut(raccourci);
-        a->setEnabled(actif);
         if (slot)
             connect(a, &QAction::triggered, this, slot);
         return a;
     };
     using F = TFormMain;
     MenuItemPartieNouvelle = action("MenuItemPartieNouvelle", QStringLiteral("&Nouvelle..."), Qt::CTRL | Qt::Key_N,
-                                    true, &F::MenuItemPartieNouvelleClick);
-    MenuItemPartieOuvrir = action("MenuItemPartieOuvrir", QStringLiteral("&Ouvrir..."), Qt::CTRL | Qt::Key_O, true,
+                                    &F::MenuItemPartieNouvelleClick);
+    MenuItemPartieOuvrir = action("MenuItemPartieOuvrir", QStringLiteral("&Ouvrir..."), Qt::CTRL | Qt::Key_O,
                                   &F::MenuItemPartieOuvrirClick);
     MenuItemPartieEnregistrer = action("MenuItemPartieEnregistrer", QStringLiteral("&Enregistrer..."),
-                                       Qt::CTRL | Qt::Key_E, false, &F::MenuItemPartieEnregistrerClick);
+                                       Qt::CTRL | Qt::Key_E, &F::MenuItemPartieEnregistrerClick);
     MenuItemPartieEnregistrerSous = action("MenuItemPartieEnregistrerSous", QStringLiteral("&Enregistrer sous..."), {},
-                                           false, &F::MenuItemPartieEnregistrerSousClick);
-    MenuItemPartieQuitter = action("MenuItemPartieQuitter", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q, true,
+                                           &F::MenuItemPartieEnregistrerSousClick);
+    MenuItemPartieQuitter = action("MenuItemPartieQuitter", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q,
                                    &F::MenuItemPartieQuitterClick);
     MenuItemDefaire =
-        action("MenuItemDefaire", QStringLiteral("&Défaire"), Qt::CTRL | Qt::Key_Z, false, &F::MenuItemDefaireClick);
+        action("MenuItemDefaire", QStringLiteral("&Défaire"), Qt::CTRL | Qt::Key_Z, &F::MenuItemDefaireClick);
     MenuItemRefaire =
-        action("MenuItemRefaire", QStringLiteral("&Refaire"), Qt::CTRL | Qt::Key_Y, false, &F::MenuItemRefaireClick);
-    MenuItemSeparator1 = action("MenuItemSeparator1", QString(), {}, true, nullptr);
+        action("MenuItemRefaire", QStringLiteral("&Refaire"), Qt::CTRL | Qt::Key_Y, &F::MenuItemRefaireClick);
+    MenuItemSeparator1 = action("MenuItemSeparator1", QString(), {}, nullptr);
     MenuItemSeparator1->setSeparator(true);
-    MenuItemCouleurs = action("MenuItemCouleurs", QStringLiteral("&Couleurs..."), Qt::CTRL | Qt::Key_C, true,
-                              &F::MenuItemCouleursClick);
+    MenuItemCouleurs =
+        action("MenuItemCouleurs", QStringLiteral("&Couleurs..."), Qt::CTRL | Qt::Key_C, &F::MenuItemCouleursClick);
     // A top-level item without a sub-menu: choosing it runs its handler at once.
-    MenuItemAPropos = action("MenuItemAPropos", QStringLiteral("&?"), Qt::Key_F1, true, &F::MenuItemAProposClick);
+    MenuItemAPropos = action("MenuItemAPropos", QStringLiteral("&?"), Qt::Key_F1, &F::MenuItemAProposClick);
+    ActualiserCommandes();
 
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
@@ -111,7 +128,10 @@ void TFormMain::ConstruireComposants()
     edition->addActions({MenuItemDefaire, MenuItemRefaire, MenuItemSeparator1, MenuItemCouleurs});
     MainMenu->addAction(MenuItemAPropos);
     NommerPourLecteur(MenuItemAPropos, QStringLiteral("À propos"));
+}
 
+void TFormMain::ConstruirePopupMenu()
+{
     // Item n: "Colonne &n", the digit key n of the main row, disabled at design time. The
     // window holds them too, or their keys would work only while the menu is open.
     PopupMenuJoue = new QMenu(this);
@@ -132,9 +152,12 @@ void TFormMain::ConstruireComposants()
     qApp->installEventFilter(chiffres);
     connect(chiffres, &TChiffresParPosition::Refuse, this, &TFormMain::CoupRefuse);
     connect(chiffres, &TChiffresParPosition::Ignore, this, [this](int chiffre, bool surPave) {
-        Plateau->Annoncer(ChiffreIgnoreDit(surPave, chiffre, CaractereDuChiffre(chiffre)));
+        Dire(ChiffreIgnoreDit(surPave, chiffre, CaractereDuChiffre(chiffre)));
     });
+}
 
+void TFormMain::ConstruirePlateau()
+{
     Plateau = new TPlateauVue(this);
     setCentralWidget(Plateau);
     connect(Plateau, &TPlateauVue::SourisDeplacee, this, &TFormMain::FormMouseMove);
@@ -147,11 +170,10 @@ void TFormMain::ConstruireComposants()
         else
             CoupRefuse(colonne);
     });
-    // Decoding the icons and starting the desktop's cache tools (which need no answer) wait
-    // until the window has been painted once, so that it appears sooner.
+    // Decoding the icons, and whatever else waits for the window to show, come once it has
+    // been painted, so that it appears sooner.
     connect(Plateau, &TPlateauVue::PremierePeinture, this, [this] {
         QTimer::singleShot(0, this, [this] {
-            Association.ActualiserCaches();
             QIcon icone;
             for (int taille : {16, 32, 48, 64, 128, 256})
                 icone.addFile(QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")
@@ -159,9 +181,13 @@ void TFormMain::ConstruireComposants()
                                   .arg(taille)
                                   .arg(IdentiteGorvane().Id));
             setWindowIcon(icone);
+            emit PremierePeinture();
         });
     });
+}
 
+void TFormMain::ConstruireBarreEtat()
+{
     // The status line: one text across its width, on the board's bottom strip, which the
     // layout counts in and the painting leaves alone.
     StatusBar = new QStatusBar;
@@ -177,19 +203,22 @@ void TFormMain::ConstruireComposants()
             return StatusBar->currentMessage();
         return EtatDit(Partie.get(), true, TexteRaccourciNouvelle());
     });
+}
 
+void TFormMain::ConstruireLecteur()
+{
     // The board as a screen reader reads it: a table whatever the game, the cells by column
-    // and row as the players name them, row 1 at the bottom.
-    TGrilleAccessible grille;
-    grille.Lignes = NbLignes;
-    grille.Colonnes = NbColonnes;
-    grille.Nom = NomPlateau();
-    grille.Aide = AidePlateau();
-    grille.TexteCase = [this](int l, int c) { return NomCase(Partie.get(), {c + 1, l + 1}); };
-    grille.EnTeteColonne = [this](int c) { return EnTeteColonne(Partie.get(), c + 1); };
-    grille.RectCase = [this](int l, int c) { return Plateau->RectCase(c + 1, l + 1); };
-    Plateau->SetGrilleAccessible(grille);
+    // and row as the players name them.
+    TTextesLecteur textes;
+    textes.Nom = NomPlateau();
+    textes.Aide = AidePlateau();
+    textes.NomCase = [this](TCase c) { return NomCase(Partie.get(), c); };
+    textes.EnTete = [this](int colonne) { return EnTeteColonne(Partie.get(), colonne); };
+    Plateau->SetTextesLecteur(textes);
+}
 
+void TFormMain::ConstruireDialogues()
+{
     // The two file dialogs, as the seam shows them.
     OpenDialog.Mode = QFileDialog::AcceptOpen;
     OpenDialog.Titre = QStringLiteral("Spécifiez un nom de partie sauvegardée");
@@ -199,7 +228,10 @@ void TFormMain::ConstruireComposants()
         dialogue->Filtres = FiltresParties;
         dialogue->ExtensionDefaut = QStringLiteral("grv");
     }
+}
 
+void TFormMain::DimensionnerFenetre()
+{
     // The window as designed: its client area, the status line included, centred on the desktop.
     setWindowTitle(QStringLiteral("Gorvane"));
     SetCurseur(false);
@@ -210,16 +242,26 @@ void TFormMain::ConstruireComposants()
         move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
+void TFormMain::ActualiserCommandes()
+{
+    MenuItemPartieEnregistrer->setEnabled(Commandes.Enregistrer);
+    MenuItemPartieEnregistrerSous->setEnabled(Commandes.Enregistrer);
+    MenuItemDefaire->setEnabled(Commandes.Defaire);
+    MenuItemRefaire->setEnabled(Commandes.Refaire);
+}
+
 QString TFormMain::TexteRaccourciNouvelle() const
 {
     return MenuItemPartieNouvelle->shortcut().toString(QKeySequence::NativeText);
 }
 
+void TFormMain::Dire(const QString &texte, bool nouveauPlateau) { Plateau->Annoncer(texte, nouveauPlateau); }
+
 void TFormMain::CoupRefuse(int colonne)
 {
-    if (TimerChute->isActive())
+    if (Chute)
         return;
-    Plateau->Annoncer(CoupRefuseDit(Partie.get(), colonne, TexteRaccourciNouvelle()));
+    Dire(CoupRefuseDit(Partie.get(), colonne, TexteRaccourciNouvelle()));
 }
 
 void TFormMain::Erreur(const QString &titre, const QString &texte)
@@ -245,8 +287,6 @@ void TFormMain::AppliquerCouleurs(const TCouleurs &couleurs)
 
 // ---- Column choice ---------------------------------------------------------------------
 
-bool TFormMain::ChuteEnCours() const { return LigneChute != 0; }
-
 void TFormMain::ActualiserColonnes()
 {
     // An item stands for a column that can take a token: it is the only guard of a move.
@@ -261,7 +301,8 @@ void TFormMain::ActualiserColonnes()
 void TFormMain::QuitterSurvol()
 {
     ColonneSurvol = 0;
-    if (!Partie || Partie->Gagnant == 0)
+    // A won game's text stays.
+    if (!Partie || !Partie->PartieGagnee())
         StatusBar->clearMessage();
     SetCurseur(false);
 }
@@ -301,7 +342,8 @@ void TFormMain::MenuItemColonneClick(int colonne)
     if (ChuteEnCours())
         return;  // dropped, not kept for later
     JouerColonne(colonne);
-    MenuItemDefaire->setEnabled(true);
+    Commandes.Defaire = true;
+    ActualiserCommandes();
 }
 
 void TFormMain::keyPressEvent(QKeyEvent *e)
@@ -317,7 +359,7 @@ void TFormMain::keyPressEvent(QKeyEvent *e)
     for (const auto &[commande, texte] : commandes)
         if (touche == commande->shortcut() && !commande->isEnabled()) {
             if (!e->isAutoRepeat())
-                Plateau->Annoncer(texte);
+                Dire(texte);
             return;
         }
     QMainWindow::keyPressEvent(e);
@@ -337,40 +379,38 @@ void TFormMain::contextMenuEvent(QContextMenuEvent *e)
 
 void TFormMain::JouerColonne(int colonne)
 {
-    ColonneChute = colonne;
-    LigneChute = NbLignes;
+    Chute = TCase{colonne, NbLignes};
     Partie->NouveauCoup();
     Plateau->SetChuteEnCours(true);
-    MenuItemPartieEnregistrer->setEnabled(true);
-    MenuItemPartieEnregistrerSous->setEnabled(true);
+    Commandes.Enregistrer = true;
+    ActualiserCommandes();
     TimerChute->start();
 }
 
 void TFormMain::TimerChuteTimer()
 {
-    const int c = ColonneChute;
-    const int l = LigneChute;
-    const bool tombe = Partie->DescendrePion(c, l);
-    Plateau->ActualiserCase(c, l);
-    if (l < NbLignes)
-        Plateau->ActualiserCase(c, l + 1);
+    const TCase pion = *Chute;
+    const bool tombe = Partie->DescendrePion(pion.Colonne, pion.Ligne);
+    Plateau->ActualiserCase(pion.Colonne, pion.Ligne);
+    if (pion.Ligne < NbLignes)
+        Plateau->ActualiserCase(pion.Colonne, pion.Ligne + 1);
     if (tombe) {
-        LigneChute = l - 1;
+        Chute->Ligne = pion.Ligne - 1;
         return;
     }
     TimerChute->stop();
+    Chute.reset();
+    Plateau->SetChuteEnCours(false);
     // Where it rests, a screen reader is told of the cell, and says where and who is next.
-    const uint8_t gagnant = Partie->TerminerCoup(c, l);
-    Plateau->SignalerCase(l - 1, c - 1);
-    Plateau->Annoncer(CoupDit(*Partie, {c, l}), true);
+    const uint8_t gagnant = Partie->TerminerCoup(pion.Colonne, pion.Ligne);
+    Plateau->SignalerCase(pion);
+    Dire(CoupDit(*Partie, pion), true);
     if (gagnant == 0) {
-        Plateau->SetChuteEnCours(false);
         Plateau->ActualiserNumeros();
         ActualiserColonnes();
-        ColonneChute = 0;
-        LigneChute = 0;
         return;
     }
+    CaseGagnante = pion;
     StatusBar->showMessage(
         QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.").arg(TexteRaccourciNouvelle()));
     SetCurseur(false);
@@ -381,21 +421,9 @@ void TFormMain::TimerChuteTimer()
 
 void TFormMain::DebuterClignotement()
 {
-    MenuItemDefaire->setEnabled(false);
+    Commandes.Defaire = false;
+    ActualiserCommandes();
     TimerAlignement->start();
-}
-
-QList<QPoint> TFormMain::CasesAlignees() const
-{
-    QList<QPoint> cases;
-    const int d = Partie->Direction;
-    for (int a = -Partie->NbArriere; a <= Partie->NbAvant; ++a) {
-        const int c = ColonneChute + a * DirColonne[static_cast<size_t>(d)];
-        const int r = LigneChute + a * DirLigne[static_cast<size_t>(d)];
-        if (TGorvane::CaseValide(c, r))
-            cases.append(QPoint(c, r));
-    }
-    return cases;
 }
 
 void TFormMain::TimerAlignementTimer()
@@ -403,7 +431,11 @@ void TFormMain::TimerAlignementTimer()
     // Only the painting blinks: the hidden phase shows the cells empty, the shown phase what
     // the board stores. No cell is ever written.
     LigneMontree = !LigneMontree;
-    Plateau->SetCasesCachees(LigneMontree ? QList<QPoint>() : CasesAlignees());
+    QList<QPoint> cachees;
+    if (!LigneMontree && CaseGagnante)
+        for (const TCase &c : Partie->CasesAlignees(*CaseGagnante))
+            cachees.append(QPoint(c.Colonne, c.Ligne));
+    Plateau->SetCasesCachees(cachees);
 }
 
 // ---- Game commands ---------------------------------------------------------------------
@@ -426,14 +458,15 @@ void TFormMain::FermerPartie()
     TimerAlignement->stop();
     LigneMontree = true;
     TimerChute->stop();
-    MenuItemDefaire->setEnabled(false);
+    Commandes.Defaire = false;
+    ActualiserCommandes();
     Plateau->SetCasesCachees({});
     Plateau->SetChuteEnCours(false);
     Plateau->MasquerCaseClavier();
     Plateau->SetPartie(nullptr);
     Partie.reset();
-    ColonneChute = 0;
-    LigneChute = 0;
+    Chute.reset();
+    CaseGagnante.reset();
     ColonneSurvol = 0;
     ChangerNomPartie(QByteArray());
 }
@@ -442,14 +475,14 @@ void TFormMain::TerminerChute()
 {
     // A command chosen while a token falls acts once the token rests: the fall then never
     // writes into a board other than its own, and no file holds a token in mid-air.
-    while (TimerChute->isActive())
+    while (Chute)
         TimerChuteTimer();
 }
 
 bool TFormMain::FormCloseQuery()
 {
     TerminerChute();
-    if (!Partie || Partie->Coup == 0)
+    if (!Partie || !Partie->PartieEntamee())
         return true;
     return Modales.Message(this, QMessageBox::Question, QStringLiteral("Confirmation"),
                            QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
@@ -487,7 +520,7 @@ void TFormMain::MenuItemPartieNouvelleClick()
                QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"));
     }
     Plateau->SignalerGrille();
-    Plateau->Annoncer(NouvelleDite(Partie.get(), TexteRaccourciNouvelle()), true);
+    Dire(NouvelleDite(Partie.get(), TexteRaccourciNouvelle()), true);
 }
 
 void TFormMain::MenuItemPartieOuvrirClick() { Ouvrir(std::nullopt); }
@@ -521,7 +554,7 @@ void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
                QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"));
     }
     Plateau->SignalerGrille();
-    Plateau->Annoncer(OuverteDite(Partie.get(), TexteRaccourciNouvelle()), true);
+    Dire(OuverteDite(Partie.get(), TexteRaccourciNouvelle()), true);
 }
 
 QString TFormMain::DemanderNomEnregistrement()
@@ -535,7 +568,7 @@ QString TFormMain::DemanderNomEnregistrement()
 void TFormMain::MenuItemPartieEnregistrerClick()
 {
     if (!Partie) {
-        Plateau->Annoncer(RienAEnregistrer(nullptr));
+        Dire(RienAEnregistrer(nullptr));
         return;
     }
     TerminerChute();
@@ -546,7 +579,7 @@ void TFormMain::MenuItemPartieEnregistrerClick()
         ChangerNomPartie(QFile::encodeName(nom));
     }
     if (Partie->Enregistrer(FichierPartie.toStdString()))
-        Plateau->Annoncer(EnregistreeDite(QFileInfo(NomPartie).fileName()));
+        Dire(EnregistreeDite(QFileInfo(NomPartie).fileName()));
     else
         Erreur(QStringLiteral("Erreur à l'enregistrement"), QStringLiteral("Impossible d'enregistrer la partie !"));
 }
@@ -554,7 +587,7 @@ void TFormMain::MenuItemPartieEnregistrerClick()
 void TFormMain::MenuItemPartieEnregistrerSousClick()
 {
     if (!Partie) {
-        Plateau->Annoncer(RienAEnregistrer(nullptr));
+        Dire(RienAEnregistrer(nullptr));
         return;
     }
     TerminerChute();
@@ -570,43 +603,45 @@ void TFormMain::MenuItemPartieQuitterClick() { close(); }
 void TFormMain::MenuItemDefaireClick()
 {
     if (!Partie) {
-        Plateau->Annoncer(RienADefaire());
+        Dire(RienADefaire());
         return;
     }
     // A fall that ends in a win takes the command away: the winning move stays.
-    const bool enChute = TimerChute->isActive();
+    const bool enChute = Chute.has_value();
     TerminerChute();
-    if (enChute && !MenuItemDefaire->isEnabled())
+    if (enChute && !Commandes.Defaire)
         return;
     if (Partie->Defaire()) {
-        MenuItemRefaire->setEnabled(true);
+        Commandes.Refaire = true;
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Plateau->Annoncer(DefaireDit(*Partie, Partie->Coup + 1), true);
+        Dire(DefaireDit(*Partie, Partie->Coup + 1), true);
     } else {
-        Plateau->Annoncer(RienADefaire());
+        Dire(RienADefaire());
     }
-    MenuItemDefaire->setEnabled(Partie->PeutDefaire());
+    Commandes.Defaire = Partie->PeutDefaire();
+    ActualiserCommandes();
 }
 
 void TFormMain::MenuItemRefaireClick()
 {
     if (!Partie) {
-        Plateau->Annoncer(RienARefaire());
+        Dire(RienARefaire());
         return;
     }
     TerminerChute();
     if (Partie->Refaire()) {
-        MenuItemDefaire->setEnabled(true);
+        Commandes.Defaire = true;
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Plateau->Annoncer(RefaireDit(*Partie, Partie->Coup - 1), true);
+        Dire(RefaireDit(*Partie, Partie->Coup - 1), true);
     } else {
-        Plateau->Annoncer(RienARefaire());
+        Dire(RienARefaire());
     }
-    MenuItemRefaire->setEnabled(Partie->PeutRefaire());
+    Commandes.Refaire = Partie->PeutRefaire();
+    ActualiserCommandes();
 }
 
 void TFormMain::MenuItemCouleursClick()
@@ -636,10 +671,9 @@ void TFormMain::MenuItemAProposClick()
 
 void TFormMain::FormCreate(const QByteArrayList &parametres)
 {
-    AssocierExtension();
     FermerPartie();
     ActualiserColonnes();
-    Plateau->Annoncer(EtatDit(nullptr, true, TexteRaccourciNouvelle()));
+    Dire(EtatDit(nullptr, true, TexteRaccourciNouvelle()));
     if (parametres.isEmpty())
         return;
     // Only the first argument counts: the saved game to open.
@@ -649,16 +683,4 @@ void TFormMain::FormCreate(const QByteArrayList &parametres)
         Erreur(
             QStringLiteral("Impossible d'ouvrir le fichier automatiquement"),
             QStringLiteral("Le paramètre passé en ligne de commande n'est pas un nom de fichier correct ou existant."));
-}
-
-void TFormMain::AssocierExtension()
-{
-    // Every start: opening a saved game from the file manager then starts this program file.
-    try {
-        Association.Associer(QCoreApplication::applicationFilePath());
-    } catch (...) {
-        Modales.Message(this, QMessageBox::Critical, TitreProgramme,
-                        QStringLiteral("Impossible d'ouvrir et/ou de mettre à jour la base de registres"),
-                        QMessageBox::Ok);
-    }
 }

@@ -1,6 +1,8 @@
 // main_f: the main window. It owns the game and the colours it is painted with, lets the
 // players choose a column, animates the falling token and the winning line by asking the
-// game for each step, and carries the game commands. The board widget paints.
+// game for each step, and carries the game commands. It keeps the view alone: what the game
+// is (over, full, its winning line, what changed) it asks the game; the board widget paints;
+// what a screen reader hears comes from paroles.
 #ifndef GRV_FORMS_MAIN_F_H
 #define GRV_FORMS_MAIN_F_H
 
@@ -19,7 +21,6 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
-class TAssociation;
 class TFichierIni;
 class TPlateauVue;
 
@@ -34,11 +35,11 @@ class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
     // The services are the start-up code's; the window uses them and owns none of them.
-    TFormMain(TModales &modales, TFichierIni &fichierIni, TAssociation &association, QWidget *parent = nullptr);
+    TFormMain(TModales &modales, TFichierIni &fichierIni, QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    // Start-up's work once the window exists, before it shows: the file-type registration,
-    // no game, and the saved game named by the first of parametres (the program's
+    // Start-up's work once the window exists and the file type is registered, before it
+    // shows: no game, and the saved game named by the first of parametres (the program's
     // arguments, the program itself excluded), if any.
     void FormCreate(const QByteArrayList &parametres);
 
@@ -50,6 +51,10 @@ public slots:
     // Puts the colours in use and repaints, then writes them to the settings file; a failure
     // to write goes to the failure handler and the colours stay in use.
     void AppliquerCouleurs(const TCouleurs &couleurs);
+
+signals:
+    // The window has been painted once: what need not delay it may start.
+    void PremierePeinture();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -77,19 +82,29 @@ private slots:
     void MenuItemAProposClick();
 
 private:
+    // The component tree, step by step.
     void ConstruireComposants();
+    void ConstruireTimers();
+    void ConstruireMenus();
+    void ConstruirePopupMenu();
+    void ConstruirePlateau();
+    void ConstruireBarreEtat();
+    void ConstruireLecteur();
+    void ConstruireDialogues();
+    void DimensionnerFenetre();
+
     bool FormCloseQuery();
-    bool ChuteEnCours() const;
+    // A token falls (the move under way), or the game shown is won: no column may be chosen.
+    bool ChuteEnCours() const { return Chute.has_value() || CaseGagnante.has_value(); }
     void ActualiserColonnes();
+    // The save, undo and redo items, from Commandes.
+    void ActualiserCommandes();
     void QuitterSurvol();
     void JouerColonne(int colonne);
     void DebuterClignotement();
-    // The winning line's cells, through the resting token, on the board.
-    QList<QPoint> CasesAlignees() const;
     // The file's name is kept as the system's bytes; the caption shows it decoded.
     void ChangerNomPartie(const QByteArray &fichier);
     void FermerPartie();
-    void AssocierExtension();
     // Runs the rest of a fall at once (see the commands that call it).
     void TerminerChute();
     // Open: the name given on the command line, else the one the dialog asks for.
@@ -101,6 +116,9 @@ private:
     // The arrow over a playable column, the "no" sign elsewhere.
     void SetCurseur(bool jouable);
     QString TexteRaccourciNouvelle() const;
+    // A screen reader hears texte where it stands; after a change of the board shown
+    // (nouveauPlateau), it is handed the board anew.
+    void Dire(const QString &texte, bool nouveauPlateau = false);
     // A digit key, or Space or Enter on a cell, that cannot play: a reader hears why.
     void CoupRefuse(int colonne);
 
@@ -130,17 +148,22 @@ private:
     // ---- Services ----
     TModales &Modales;
     TFichierIni &FichierIni;
-    TAssociation &Association;
 
-    // ---- State ----
+    // ---- State: the game, and the view of it ----
     std::unique_ptr<TGorvane> Partie;  // the current game, or none
     TCouleurs CouleursEnUsage;
-    int ColonneChute = 0;      // the move under way (then the winning token): column,
-    int LigneChute = 0;        // and row; 0 while no move is under way
-    int ColonneSurvol = 0;     // the playable column under the pointer, or 0
-    bool LigneMontree = true;  // the blink's phase: the winning line shown, or hidden
-    QString NomPartie;         // the game's file name as shown, empty without one
-    QByteArray FichierPartie;  // the same name as the file system has it
+    // What the commands' table needs beyond the game shown: it depends on the path taken.
+    struct TEtatCommandes {
+        bool Enregistrer = false;  // a move was played since the program started
+        bool Defaire = false;      // off after Ouvrir and a win, until a move or a Refaire
+        bool Refaire = false;      // changed by Défaire and Refaire alone
+    } Commandes;
+    std::optional<TCase> Chute;         // the falling token, while a move is under way
+    std::optional<TCase> CaseGagnante;  // the winning token, while the won game is shown
+    int ColonneSurvol = 0;              // the playable column under the pointer, or 0
+    bool LigneMontree = true;           // the blink's phase: the winning line shown, or hidden
+    QString NomPartie;                  // the game's file name as shown, empty without one
+    QByteArray FichierPartie;           // the same name as the file system has it
 };
 
 #endif

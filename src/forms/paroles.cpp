@@ -36,7 +36,7 @@ QString Changements(const TGorvane &partie, int avant)
     QStringList prises;
     QStringList videes;
     for (const TCase &c : partie.CasesDifferentes(avant, partie.Coup)) {
-        const uint8_t joueur = partie.Plateaux[partie.Coup][c.Colonne][c.Ligne];
+        const uint8_t joueur = partie.ValeurCase(c);
         if (joueur == CaseVide)
             videes << QStringLiteral("%1 vidée").arg(CaseDite(c));
         else
@@ -59,7 +59,7 @@ QString CaseDite(TCase c) { return QStringLiteral("colonne %1, ligne %2").arg(c.
 
 QString NomCase(const TGorvane *partie, TCase c)
 {
-    const uint8_t valeur = partie ? partie->Plateaux[partie->Coup][c.Colonne][c.Ligne] : CaseVide;
+    const uint8_t valeur = partie ? partie->ValeurCase(c) : CaseVide;
     const QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
     return QStringLiteral("Colonne %1, ligne %2, %3").arg(c.Colonne).arg(c.Ligne).arg(contenu);
 }
@@ -69,7 +69,7 @@ QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &racc
     if (!partie)
         return QStringLiteral("Aucune partie. Pour commencer, %1.").arg(CommandeNouvelle(raccourciNouvelle));
     QString etat;
-    if (partie->Gagnant != 0)
+    if (partie->PartieGagnee())
         etat = QStringLiteral("Le joueur %1 a gagné.").arg(partie->Gagnant);
     else if (partie->PlateauPlein())
         etat = QStringLiteral("Plateau plein, sans gagnant.");
@@ -82,7 +82,7 @@ QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &racc
 QString CoupDit(const TGorvane &partie, TCase c)
 {
     return QStringLiteral("Joueur %1 en %2. %3")
-        .arg(partie.Plateaux[partie.Coup][c.Colonne][c.Ligne])
+        .arg(partie.ValeurCase(c))
         .arg(CaseDite(c), EtatDit(&partie, false, {}));
 }
 
@@ -147,7 +147,7 @@ QString EnTeteColonne(const TGorvane *partie, int colonne)
 {
     int pions = 0;
     for (int r = 1; r <= NbLignes && partie; ++r)
-        pions += partie->Plateaux[partie->Coup][colonne][r] != CaseVide;
+        pions += partie->ValeurCase({colonne, r}) != CaseVide;
     if (pions == 0)
         return QStringLiteral("vide");
     return pions == NbLignes ? QStringLiteral("pleine") : Pluriel(pions, "pion", "pions");

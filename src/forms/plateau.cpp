@@ -155,10 +155,9 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
             if (i < NbColonnes && largeurPlateau_ > 0)
                 p.drawLine(origineX_, origineY_ + i * t, origineX_ + largeurPlateau_ - 1, origineY_ + i * t);
         }
-        const TPlateau &plateau = partie_->Plateaux[partie_->Coup];
         for (int c = 1; c <= NbColonnes; ++c)
             for (int r = 1; r <= NbLignes; ++r)
-                DessinerCase(p, c, r, cachees_.contains(QPoint(c, r)) ? CaseVide : plateau[c][r]);
+                DessinerCase(p, c, r, cachees_.contains(QPoint(c, r)) ? CaseVide : partie_->ValeurCase({c, r}));
         if (numerosDessus_)
             DessinerNumeros(p);
         DessinerCaseClavier(p);
@@ -213,7 +212,33 @@ void TPlateauVue::DessinerNumeros(QPainter &p) const
 
 QRect TPlateauVue::RectCaseClavier() const
 {
-    return SurUneCase() ? RectCarre(ColonneLue() + 1, LigneLue() + 1) : QRect();
+    const std::optional<TCase> lue = CaseLue();
+    return lue ? RectCarre(lue->Colonne, lue->Ligne) : QRect();
+}
+
+// ---- Reader ----------------------------------------------------------------------------
+
+TGrilleAccessible TPlateauVue::GrilleAccessible()
+{
+    // The reader's row l, column c (from 0, rows from the bottom) is the cell (c + 1, l + 1).
+    TGrilleAccessible grille;
+    grille.Lignes = NbLignes;
+    grille.Colonnes = NbColonnes;
+    grille.Nom = textes_.Nom;
+    grille.Aide = textes_.Aide;
+    grille.TexteCase = [this](int l, int c) { return textes_.NomCase({c + 1, l + 1}); };
+    grille.EnTeteColonne = [this](int c) { return textes_.EnTete(c + 1); };
+    grille.RectCase = [this](int l, int c) { return RectCase(c + 1, l + 1); };
+    return grille;
+}
+
+void TPlateauVue::SignalerCase(TCase c) { TAvecGrilleAccessible::SignalerCase(c.Ligne - 1, c.Colonne - 1); }
+
+std::optional<TCase> TPlateauVue::CaseLue() const
+{
+    if (!SurUneCase())
+        return std::nullopt;
+    return TCase{ColonneLue() + 1, LigneLue() + 1};
 }
 
 void TPlateauVue::DessinerCaseClavier(QPainter &p) const
@@ -238,7 +263,7 @@ void TPlateauVue::keyPressEvent(QKeyEvent *e)
     if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sansModificateur &&
         clavierMontre_ && SurUneCase()) {
         if (!e->isAutoRepeat())
-            emit ColonneDemandee(ColonneLue() + 1);
+            emit ColonneDemandee(CaseLue()->Colonne);
         return;
     }
     int dl = 0;

@@ -7,13 +7,23 @@
 
 #include "complements/accessiblegrille.h"
 #include "forms/couleurs_f.h"
+#include "model/basegv.h"
 
 #include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QWidget>
 
-class TGorvane;
+#include <functional>
+#include <optional>
+
+// What a screen reader reads of the board, by cell (column, row from 1, as the game counts them).
+struct TTextesLecteur {
+    QString Nom;   // the table's
+    QString Aide;  // what it says of itself while the reader stands on a cell
+    std::function<QString(TCase)> NomCase;
+    std::function<QString(int colonne)> EnTete;
+};
 
 // On each axis a token's disc reaches from 1 - RapportPion to RapportPion of its cell.
 // Painting uses the exact integer forms of that rounding, in tenths.
@@ -44,11 +54,15 @@ public:
     void CalculerDimensions();
     // The status line, kept on the widget's bottom strip.
     void PoserBande(QWidget *bande, int hauteur);
-    // What a screen reader reads of the board, described by the window.
-    // Its rows count from the bottom: the reader's row r is the board's row r + 1, so that a
-    // reader's "row n of 6" is the players' row n.
-    void SetGrilleAccessible(const TGrilleAccessible &grille) { grille_ = grille; }
-    TGrilleAccessible GrilleAccessible() override { return grille_; }
+    // What a screen reader reads of the board, described by the window. The reader's table
+    // counts rows and columns from 0, rows from the bottom so that a reader's "row n of 6" is
+    // the players' row n; this widget converts, and only it.
+    void SetTextesLecteur(const TTextesLecteur &textes) { textes_ = textes; }
+    TGrilleAccessible GrilleAccessible() override;
+    // A cell's text changed (a token came to rest, or left).
+    void SignalerCase(TCase c);
+    // The cell where the reader stands, once the arrows have moved it there.
+    std::optional<TCase> CaseLue() const;
 
     // The layout (read-only): side of a cell, the board's width, height and top-left corner.
     int TailleCase() const { return tailleCase_; }
@@ -107,7 +121,7 @@ private:
     // the numbers lie over the line; a full repaint draws the line over them.
     bool numerosDessus_ = false;
     QFont police_;
-    TGrilleAccessible grille_;
+    TTextesLecteur textes_;
     static constexpr int DebordGauche = 2;
     static constexpr int DebordDroit = 8;
     QWidget *bande_ = nullptr;

@@ -92,6 +92,12 @@ public:
     uint8_t JoueurSuivant() const;
     // True for a cell of the board.
     static bool CaseValide(int32_t colonne, int32_t ligne);
+    // The value of a cell of the board shown: CaseVide, 1 or 2.
+    uint8_t ValeurCase(TCase c) const { return Plateaux[Coup][c.Colonne][c.Ligne]; }
+    // A player has won the game.
+    bool PartieGagnee() const { return Gagnant != 0; }
+    // A move on the board shown: a game that closing would lose.
+    bool PartieEntamee() const { return Coup > 0; }
     // Tokens on board b (0 to 42).
     int NombrePions(int plateau) const;
     // The board shown holds 42 tokens: no move is left.

@@ -36,8 +36,8 @@ int main(int argc, char **argv)
     InstallerAccessibilite();
     TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));
     TAssociationFreedesktop association(IdentiteGorvane());  // in the run's scratch data folder
-    TFormMain fenetre(modales, fichierIni, association);
-    fenetre.FormCreate({});
+    TFormMain fenetre(modales, fichierIni);
+    DemarrerFenetre(fenetre, modales, association, {});
     DemarrerCouleurs(fenetre, fichierIni);
     if (!verifier(QGuiApplication::platformName() == QLatin1String("wayland"), "Qt's Wayland platform plugin"))
         return 1;

@@ -113,7 +113,7 @@ protected:
     void recreer()
     {
         in.reset();
-        form = std::make_unique<TFormMain>(Script(), *fichierIni, association);
+        form = std::make_unique<TFormMain>(Script(), *fichierIni);
         form->FormCreate({});
         in.emplace(*form);
         form->show();
@@ -151,7 +151,6 @@ protected:
 
     QTemporaryDir dossierTest;
     std::optional<TFichierIni> fichierIni;
-    TAssociationScript association;
     std::unique_ptr<TFormMain> form;
     std::optional<Composants> in;
 

@@ -381,7 +381,11 @@ TEST_F(CommandesTest, ouvrirKeepsTheLayoutAndShowsTheStoredBoard)
     const QString nom = fichier(QStringLiteral("p.grv"), g);
     fixerClient(450, 450);
     const int taille = in->Plateau->TailleCase();
-    in->MenuItemRefaire->setEnabled(true);  // left on by the game before: Ouvrir keeps it
+    // Refaire left on by the game before (a move undone): Ouvrir keeps it.
+    nouvelle();
+    jouer({1});
+    defaire();
+    ASSERT_TRUE(in->MenuItemRefaire->isEnabled());
     ouvrir(nom);
     EXPECT_EQ(in->Plateau->TailleCase(), taille);
     EXPECT_EQ(partie()->Coup, 2);

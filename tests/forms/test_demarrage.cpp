@@ -41,8 +41,8 @@ protected:
     void demarrerOctets(const QByteArrayList &arguments)
     {
         in.reset();
-        form = std::make_unique<TFormMain>(Script(), *fichierIni, association);
-        form->FormCreate(arguments);
+        form = std::make_unique<TFormMain>(Script(), *fichierIni);
+        DemarrerFenetre(*form, Script(), association, arguments);
         in.emplace(*form);
     }
     const TGorvane *partie() const { return form->PartieCourante(); }
