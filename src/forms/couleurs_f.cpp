@@ -239,7 +239,13 @@ void TFormCouleurs::Afficher(const TCouleurs &couleurs)
         ShapesTable[i]->setCouleur(couleurs.Table[i]);
 }
 
-void TFormCouleurs::ButtonOkClick() { accept(); }
+void TFormCouleurs::ButtonOkClick()
+{
+    // Applied the way "Appliquer" does, before the dialog closes: a failure to write is told
+    // over the dialog, not once it is gone.
+    ButtonAppliquerClick();
+    accept();
+}
 
 void TFormCouleurs::ButtonAppliquerClick()
 {
