@@ -4,6 +4,7 @@
 #include "desktop/fichierini.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -237,6 +238,17 @@ void TFormCouleurs::Afficher(const TCouleurs &couleurs)
     ShapeFond->setCouleur(couleurs.Fond);
     for (size_t i = 0; i < ShapesTable.size(); ++i)
         ShapesTable[i]->setCouleur(couleurs.Table[i]);
+}
+
+void TFormCouleurs::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // The dialog asks for no minimise button, but some window managers (openbox) offer one on
+    // every dialog, and minimise the main window with it: without a task bar the game would be
+    // gone. Shown again, the dialog brings its main window back too.
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
 }
 
 void TFormCouleurs::ButtonOkClick()

@@ -70,6 +70,10 @@ public:
     // modales: where the colour chooser is shown.
     TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidget *parent = nullptr);
 
+protected:
+    // Minimised, it comes straight back (see the definition).
+    void changeEvent(QEvent *e) override;
+
 signals:
     // "Appliquer" and "Valider": the swatches are to be in use (and written), the dialog still
     // open, so that whatever goes wrong is told over it; "Valider" closes it afterwards.
