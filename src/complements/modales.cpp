@@ -1,6 +1,18 @@
 #include "complements/modales.h"
 
 #include <QColorDialog>
+#include <QSettings>
+
+TModalesQt::TModalesQt()
+{
+    // Qt's file dialog and colour chooser write their state to the user's QtProject.conf as
+    // they close, through QSettings' user scope, and Qt has no switch to stop them. The game
+    // itself keeps its settings in its own file, without QSettings, so that scope is pointed
+    // below /dev/null, which is no folder even for root: every write there fails quietly,
+    // and another program's state is not read either.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 QMessageBox::StandardButton TModalesQt::Message(QWidget *parent, QMessageBox::Icon icone, const QString &titre,
                                                 const QString &texte, QMessageBox::StandardButtons boutons)

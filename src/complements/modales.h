@@ -34,9 +34,11 @@ public:
     virtual int Executer(QDialog &dialogue) = 0;
 };
 
-// Qt's own dialogs, never the desktop's native ones.
+// Qt's own dialogs, never the desktop's native ones. They remember nothing past the run: the
+// file dialog's history and folder and the colour chooser's custom colours stay in memory.
 class TModalesQt : public TModales {
 public:
+    TModalesQt();
     QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icone, const QString &titre,
                                         const QString &texte, QMessageBox::StandardButtons boutons) override;
     QString Fichier(QWidget *parent, const TDemandeFichier &demande) override;

@@ -5,6 +5,7 @@
 #include "forms/paroles.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -210,7 +211,24 @@ void TFormCouleurs::Afficher(const TCouleurs &couleurs)
         ShapesTable[i]->setCouleur(couleurs.Table[i]);
 }
 
-void TFormCouleurs::ButtonOkClick() { accept(); }
+void TFormCouleurs::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // The dialog asks for no minimise button, but some window managers (openbox) offer one on
+    // every dialog, and minimise the main window with it: without a task bar the game would be
+    // gone. Shown again, the dialog brings its main window back too.
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+}
+
+void TFormCouleurs::ButtonOkClick()
+{
+    // Applied the way "Appliquer" does, before the dialog closes: a failure to write is told
+    // over the dialog, not once it is gone.
+    ButtonAppliquerClick();
+    accept();
+}
 
 void TFormCouleurs::ButtonAppliquerClick()
 {

@@ -1,6 +1,6 @@
 // couleurs_f: the four colours of the game, as the settings file keeps them, and the dialog
-// in which the players choose them. The dialog edits a copy and hands it back: "Appliquer"
-// by its signal, "Valider" by its result; it knows no other window.
+// in which the players choose them. The dialog edits a copy and hands it back by its signal,
+// for "Appliquer" and for "Valider" alike; it knows no other window.
 #ifndef GRV_FORMS_COULEURS_F_H
 #define GRV_FORMS_COULEURS_F_H
 
@@ -70,11 +70,13 @@ public:
     // modales: where the colour chooser is shown.
     TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidget *parent = nullptr);
 
-    // The swatches: what "Valider" hands back.
-    TCouleurs Couleurs() const;
+protected:
+    // Minimised, it comes straight back (see the definition).
+    void changeEvent(QEvent *e) override;
 
 signals:
-    // "Appliquer": the swatches are to be in use, the dialog staying open.
+    // "Appliquer" and "Valider": the swatches are to be in use (and written), the dialog still
+    // open, so that whatever goes wrong is told over it; "Valider" closes it afterwards.
     void CouleursAppliquees(const TCouleurs &couleurs);
 
 private slots:
@@ -85,6 +87,8 @@ private slots:
     void ButtonReinitialiserClick();
 
 private:
+    // The swatches.
+    TCouleurs Couleurs() const;
     void Afficher(const TCouleurs &couleurs);
 
     QLabel *LabelFond;

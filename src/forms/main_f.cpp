@@ -648,8 +648,9 @@ void TFormMain::MenuItemCouleursClick()
 {
     TFormCouleurs dialogue(CouleursEnUsage, Modales, this);
     connect(&dialogue, &TFormCouleurs::CouleursAppliquees, this, &TFormMain::AppliquerCouleurs);
+    // "Valider" has applied the colours already; the board is painted whole once the dialog is off it.
     if (Modales.Executer(dialogue) == QDialog::Accepted)
-        AppliquerCouleurs(dialogue.Couleurs());
+        Plateau->Repeindre();
 }
 
 void TFormMain::MenuItemAProposClick()

@@ -10,6 +10,7 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 PID=
+GESTIONNAIRE=
 # Waits, 30 s at most, for the desktop's cache tools a start of the program leaves running
 # on the folders of its registration, here under $TEMP; fails when they do not end.
 attendre_outils() {
@@ -25,11 +26,32 @@ terminer() {
         wait "$PID" 2>/dev/null || true
     fi
     attendre_outils || true
+    if [ -n "$GESTIONNAIRE" ]; then
+        kill "$GESTIONNAIRE" 2>/dev/null || true
+        wait "$GESTIONNAIRE" 2>/dev/null || true
+    fi
     rm -rf "$TEMP"
 }
 trap terminer EXIT
 
 echec() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts openbox as the window manager, and waits until it manages the screen. Its log is
+# kept in $TEMP/openbox, outside the folders the program may write to.
+demarrer_openbox() {
+    XDG_CACHE_HOME=$TEMP/openbox openbox --sm-disable >/dev/null 2>&1 &
+    GESTIONNAIRE=$!
+    for i in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echec "openbox did not start"
+}
+
+# Waits for the visible window named $1 (a regular expression) and prints its id.
+attendre_dialogue() {
+    timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || echec "no window named $1"
+}
 
 # Starts the program with the given arguments and waits for its main window.
 demarrer() {

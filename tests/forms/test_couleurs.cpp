@@ -477,6 +477,48 @@ TEST_F(CouleursLectureSeule, coloursStayAppliedAndEveryApplicationReportsTheFile
     EXPECT_EQ(lire(), fichier);
 }
 
+// Valider, by Enter or by a click as the window system delivers them: the failure to write is
+// told over the dialog still on screen, then the dialog closes accepted, the colours in use.
+class ValiderLectureSeule : public CouleursLectureSeule, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ValiderLectureSeule, tellsTheFailureOverTheDialogThenCloses)
+{
+    const bool parClavier = GetParam();
+    std::optional<bool> ouvertPendantBoite;
+    int resultat = -1;
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+    sansDroits([&] {
+        resultat = couleurs([&](QDialog &dialogue) {
+            dialogue.show();
+            dialogue.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+            Script().couleurs = {VersQColor(Pourpre)};
+            bouton(dialogue, "ButtonFond")->click();
+            Script().pendantModal = [&] { ouvertPendantBoite = dialogue.isVisible(); };
+            bouton(dialogue, "ButtonOk")->setFocus();
+            if (parClavier)
+                toucheSysteme(dialogue.windowHandle(), 36, Qt::Key_Return, QStringLiteral("\r"));
+            else
+                QTest::mouseClick(dialogue.windowHandle(), Qt::LeftButton, {},
+                                  bouton(dialogue, "ButtonOk")->geometry().center());
+            Script().pendantModal = nullptr;
+            EXPECT_FALSE(dialogue.isVisible());
+        });
+    });
+    QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+    if (IsSkipped())
+        return;
+    attendreBoites(1);
+    EXPECT_EQ(ouvertPendantBoite, std::optional<bool>(true)) << "the box came once the dialog was gone";
+    EXPECT_EQ(resultat, QDialog::Accepted);
+    EXPECT_EQ(form->Couleurs().Fond, Pourpre);
+    EXPECT_EQ(pixel(5, 5), rgb(Pourpre));
+    EXPECT_EQ(lire(), fichier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Couleurs, ValiderLectureSeule, ::testing::Values(true, false),
+                         [](const auto &info) { return std::string(info.param ? "enter" : "click"); });
+
 TEST_F(CouleursTest, theDialogIsCentredOverTheMainWindowAndKeptAboveIt)
 {
     QPoint centreDialogue;
