@@ -4,8 +4,10 @@
 // seed and the last actions. GRV_ALEATOIRE_ACTIONS and GRV_ALEATOIRE_GRAINE set the budget
 // and the seed (default: a short run with a fixed seed).
 #include "fenetre.h"
+#include "forms/paroles.h"
 #include "plateau_ascii.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -19,6 +21,22 @@
 #include <sstream>
 
 namespace {
+
+// Four equal tokens of joueur in a row, anywhere on the board.
+bool quatreAlignes(const TPlateau &p, uint8_t joueur)
+{
+    for (int c = 1; c <= NbColonnes; ++c)
+        for (int r = 1; r <= NbLignes; ++r)
+            for (int d = 1; d <= 4; ++d) {
+                int n = 0;
+                while (n < 4 && TGorvane::CaseValide(c + n * DirColonne[d], r + n * DirLigne[d]) &&
+                       p[c + n * DirColonne[d]][r + n * DirLigne[d]] == joueur)
+                    ++n;
+                if (n == 4)
+                    return true;
+            }
+    return false;
+}
 
 long parametre(const char *nom, long defaut)
 {
@@ -196,6 +214,16 @@ protected:
         if (in->TimerAlignement->isActive()) {
             ASSERT_NE(g.Gagnant, 0);
         }
+        ASSERT_EQ(g.NombrePions(g.Coup), g.Coup - (chute && g.NombrePions(g.Coup) == g.Coup - 1 ? 1 : 0));
+        // Won and shown at its winning move: the winner's line is on the board shown.
+        if (g.Gagnant != 0 && coupGagnant && g.Coup == *coupGagnant) {
+            ASSERT_TRUE(quatreAlignes(g.Plateaux[g.Coup], g.Gagnant)) << "board " << int(g.Coup);
+        }
+        // What a reader hears of the state is the game shown (outside the hint over a column).
+        const QString lu = QAccessible::queryAccessibleInterface(in->StatusBar)->text(QAccessible::Name);
+        if (!lu.startsWith(QStringLiteral("Tapez"))) {
+            ASSERT_EQ(lu, EtatDit(&g, true, QStringLiteral("Ctrl+N")));
+        }
         ASSERT_TRUE(form->windowTitle() == TitreProgramme ||
                     (form->windowTitle().startsWith(TitreProgramme + QStringLiteral(" [")) &&
                      form->windowTitle().endsWith(QLatin1Char(']'))))
@@ -212,6 +240,7 @@ protected:
     }
 
     std::mt19937 alea;
+    std::optional<int> coupGagnant;  // the board the game shown was won on, when seen played
     long victoires = 0;
     long coups = 0;
     long ouvertures = 0;
@@ -241,6 +270,10 @@ TEST_F(AleatoireTest, randomActionsKeepTheGameWhole)
         for (const std::string &a : journal)
             trace << "\n  " << a;
         SCOPED_TRACE(trace.str());
+        if (!memePartie)
+            coupGagnant.reset();
+        else if (partie() && avant && avant->Gagnant == 0 && partie()->Gagnant != 0)
+            coupGagnant = partie()->Coup;
         verifier(memePartie, avant, chuteAvant);
         if (HasFailure())
             return;

@@ -1,5 +1,6 @@
 // Start-up: the window's first state and the saved game named on the command line.
 #include "desktop/fichierini.h"
+#include "droits.h"
 #include "fenetre.h"
 #include "forms/gorvane.h"
 #include "forms/main_f.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,63 @@ TEST_F(DemarrageTest, failedRegistrationIsReportedAndTheStartGoesOn)
     EXPECT_EQ(Script().boites[0].icone, QMessageBox::Critical);
     EXPECT_FALSE(boiteFenetreVisible);
     EXPECT_NE(partie(), nullptr) << "the command-line game still opens";
+}
+
+// Where the settings file lives, for the program in a given folder. The configuration folder
+// is the tests' own ($XDG_CONFIG_HOME).
+TEST(CheminParametres, besideTheProgramWhenThereOrWritableOutsideUsrElseInTheUsersConfiguration)
+{
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    QFile::setPermissions(racine.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                              QFile::ReadGroup | QFile::ExeGroup);
+    const auto dossier = [&](const char *nom, bool avecFichier, bool ecriture) {
+        const QString chemin = racine.filePath(QString::fromLatin1(nom));
+        QDir().mkpath(chemin);
+        if (avecFichier) {
+            QFile f(chemin + QStringLiteral("/GRV.ini"));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        // Nobody keeps root's group: the group's bits are the ones that bind it.
+        QFile::Permissions droits = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+            QFile::ReadOther | QFile::ExeOther;
+        if (ecriture)
+            droits |= QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QFile::setPermissions(chemin, droits);
+        return chemin;
+    };
+    const QString configuration =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gorvane/");
+    struct Cas {
+        const char *nom;
+        QString nomFichier;
+        QString dossierProgramme;
+        QString attendu;
+    };
+    const QString portable = dossier("portable", true, false);
+    const QString arbre = dossier("arbre", false, true);
+    const QString lectureSeule = dossier("lecture-seule", false, false);
+    // A file that lies under /usr beside a program stands for a GRV.ini put there.
+    const std::vector<Cas> cas = {
+        {"a file beside the program, in a folder it cannot write", QStringLiteral("GRV.ini"), portable,
+         portable + QStringLiteral("/GRV.ini")},
+        {"a file beside an installed program", QStringLiteral("bash"), QStringLiteral("/usr/bin"),
+         QStringLiteral("/usr/bin/bash")},
+        {"an installed program without one", QStringLiteral("GRV.ini"), QStringLiteral("/usr/bin"),
+         configuration + QStringLiteral("GRV.ini")},
+        {"a writable folder elsewhere", QStringLiteral("GRV.ini"), arbre, arbre + QStringLiteral("/GRV.ini")},
+        {"a read-only folder elsewhere", QStringLiteral("GRV.ini"), lectureSeule,
+         configuration + QStringLiteral("GRV.ini")},
+    };
+    // Mode bits do not bind root.
+    CommePersonne personne;
+    ASSERT_TRUE(personne.valable());
+    for (const Cas &c : cas)
+        EXPECT_EQ(CheminParametres(c.nomFichier, c.dossierProgramme), c.attendu) << c.nom;
+    ASSERT_TRUE(personne.revenir());
+    for (const QString &d : {portable, lectureSeule})
+        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);  // for its removal
 }
 
 }  // namespace
