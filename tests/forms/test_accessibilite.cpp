@@ -1,6 +1,7 @@
 // What a screen reader reads of the window and the colour dialog, and the events that make
 // it update, read through Qt's accessibility interfaces as an assistive technology would.
 #include "complements/accessiblegrille.h"
+#include "complements/voixlecteur.h"
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
@@ -709,6 +710,42 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     zone.SignalerGrille();
     activer(false);
     EXPECT_GT(appels, 0);
+}
+
+// Without Qt's own connection to the accessibility bus (here, no bridge at all), the texts
+// reach readers by the standard events alone, and the error output says so once.
+int messagesLecteur = 0;
+void compterMessages(QtMsgType, const QMessageLogContext &contexte, const QString &)
+{
+    messagesLecteur += contexte.category && QByteArray(contexte.category) == "grv.lecteur";
+}
+
+TEST(VoieLecteur, withoutQtsBusConnectionTheStandardEventsAloneSaidOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto annoncerDeuxFois = [] {
+        qInstallMessageHandler(compterMessages);
+        struct Zone : QWidget, TAvecGrilleAccessible {
+            TGrilleAccessible GrilleAccessible() override
+            {
+                TGrilleAccessible g;
+                g.Lignes = g.Colonnes = 1;
+                g.TexteCase = [](int, int) { return QStringLiteral("case"); };
+                g.EnTeteColonne = [](int) { return QString(); };
+                g.RectCase = [](int, int) { return QRect(0, 0, 1, 1); };
+                return g;
+            }
+        } zone;
+        zone.show();
+        activer(true);
+        QAccessible::queryAccessibleInterface(&zone);
+        zone.Annoncer(QStringLiteral("un"));
+        zone.Annoncer(QStringLiteral("deux"));
+        const bool standard = VoieLecteur() == TVoieLecteur::EvenementsStandard;
+        activer(false);
+        std::exit(standard ? messagesLecteur : 100);
+    };
+    EXPECT_EXIT(annoncerDeuxFois(), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

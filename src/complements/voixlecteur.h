@@ -1,0 +1,21 @@
+// voixlecteur: the one door by which a text reaches a screen reader at once, as the new name
+// or description of an object. It leans on one Qt version's and one reader's habits; what it
+// assumes is said beside the code, and the standard way stands beside it.
+#ifndef GRV_COMPLEMENTS_VOIXLECTEUR_H
+#define GRV_COMPLEMENTS_VOIXLECTEUR_H
+
+#include <QAccessible>
+#include <QString>
+
+// Tells readers that the name or the description (type: NameChanged or DescriptionChanged) of
+// iface became texte, and makes a description change heard where the reader stands.
+void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);
+
+// How a text reaches a reader on this run, found on the first call made while a reader is
+// active: Qt's standard events, with the text sent alongside on Qt's own accessibility-bus
+// connection (Qt before 6.8), or with Qt's announcement event (6.8 and later); or, where the
+// connection is not there, the standard events alone, said once on the error output.
+enum class TVoieLecteur { Indeterminee, BusDeQt, Annonce, EvenementsStandard };
+TVoieLecteur VoieLecteur();
+
+#endif
