@@ -12,41 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
-
-const TIdentite &IdentiteGorvane()
-{
-    // GRV_ID comes from the build, which installs the desktop files under the same name.
-    static const TIdentite identite{
-        .Id = QStringLiteral(GRV_ID),
-        .Nom = QStringLiteral("Gorvane"),
-        .TypeMime = QStringLiteral("application/x-gorvane-save"),
-        .Motif = QStringLiteral("*.grv"),
-        .PaquetMime = QStringLiteral(":/" GRV_ID ".xml"),
-        .DossierIcones = QStringLiteral(":/icons"),
-        .DossierConfiguration = QStringLiteral("gorvane"),
-        .NomLien = QStringLiteral("GRV"),
-    };
-    return identite;
-}
-
-QString CheminParametres(const QString &nom)
-{
-    const QFileInfo programme(QCoreApplication::applicationFilePath());
-    const QString aCote = programme.absoluteDir().filePath(nom);
-    // A file put there (a portable copy, a shared install whose administrator handed it to
-    // the users) is the one. None is made under /usr, which belongs to the package manager,
-    // even when the user (root) could write there.
-    const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
-    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(programme.absolutePath()).isWritable()))
-        return aCote;
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-        IdentiteGorvane().DossierConfiguration;
-    QDir().mkpath(dossier);
-    return dossier + QLatin1Char('/') + nom;
-}
 
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
 {
@@ -73,6 +40,7 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
         parametres << QByteArray(argv[i]);  // a file name need not be text
 
     TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini")));
+    QDir().mkpath(QFileInfo(fichierIni.Chemin()).absolutePath());  // the user's folder, at a first start
     TAssociationFreedesktop association(IdentiteGorvane());
     DefinirCouleursPersonnalisees();
     TFormMain fenetre(modales, fichierIni, association);

@@ -2,7 +2,7 @@
 #ifndef GRV_FORMS_GORVANE_H
 #define GRV_FORMS_GORVANE_H
 
-#include "desktop/identite.h"
+#include "desktop/programme.h"
 
 #include <QString>
 #include <functional>
@@ -12,13 +12,6 @@ class TFichierIni;
 class TFormMain;
 
 inline const QString TitreProgramme = QStringLiteral("Zorvel's Gorvane");
-
-const TIdentite &IdentiteGorvane();
-
-// Path of the settings file named nom: beside the program when it is there already, or when
-// the program's folder can take it outside /usr, as in a portable copy or a build tree;
-// otherwise, as for a program installed in a system folder, in the user's configuration folder.
-QString CheminParametres(const QString &nom);
 
 // Start-up's colours: read from the settings file, put in use by the window and written back.
 // A failure to write goes to the failure handler; the colours stay in use.
