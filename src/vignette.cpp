@@ -1,7 +1,7 @@
 // gorvane-vignette -s TAILLE ENTRÉE SORTIE: the thumbnail of a saved game for the desktop's
 // thumbnail services. The file is read with the game's own reader and refused as the game
 // refuses it; the colours are those of the game's settings file. Needs no display, and
-// writes nothing but SORTIE, and that only once the PNG is whole.
+// writes nothing but SORTIE, and that only once the PNG is whole in memory.
 #include "peinture/vignette.h"
 #include "desktop/fichierini.h"
 #include "desktop/programme.h"
@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,8 +64,15 @@ int main(int argc, char **argv)
         return refuser(CodeEchec, QStringLiteral("partie illisible ou refusée : %1").arg(QFile::decodeName(entree)));
     const TCouleurs couleurs = LireCouleurs(TFichierIni(CheminParametres(QStringLiteral("GRV.ini"))));
     const QByteArray png = EnPng(PeindreVignette(partie, *taille, couleurs));
-    QSaveFile fichier(sortie);
-    if (png.isEmpty() || !fichier.open(QIODevice::WriteOnly) || fichier.write(png) != png.size() || !fichier.commit())
+    // Written in place, not renamed over: a service may have made SORTIE and read it through
+    // the descriptor it keeps. The PNG is whole before SORTIE is opened; a failed write
+    // leaves no part of it.
+    QFile fichier(sortie);
+    if (png.isEmpty() || !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        fichier.write(png) != png.size() || !fichier.flush()) {
+        if (fichier.isOpen())
+            fichier.remove();
         return refuser(CodeEchec, QStringLiteral("impossible d'écrire %1").arg(sortie));
+    }
     return 0;
 }
