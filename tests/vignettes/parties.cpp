@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     // Player 2 to move, no line yet.
     const TGorvane enCours = jouer({4, 4, 3, 5, 6});
     // Seven moves, three undone: the board shown is the fourth, the later ones kept for redo.
-    TGorvane defaite = jouer({1, 7, 2, 6, 3, 5, 4});
+    TGorvane defaite = jouer({1, 7, 2, 6, 3, 5, 5});
     for (int i = 0; i < 3; ++i)
         defaite.Defaire();
     // The reader's refusals: a value outside the colour table, a move past the last board.
@@ -63,7 +63,8 @@ int main(int argc, char **argv)
     caseHorsTable.Plateaux[caseHorsTable.Coup][7][6] = 3;
     TGorvane coupHorsTable = enCours;
     coupHorsTable.Coup = NbCoupsMax + 1;
-    if (gagnee.Gagnant != 1 || enCours.Gagnant != 0 || defaite.Coup != 4 || defaite.CoupMax != 7)
+    if (gagnee.Gagnant != 1 || enCours.Gagnant != 0 || defaite.Coup != 4 || defaite.CoupMax != 7 ||
+        defaite.Gagnant != 0)
         return 1;
     bool ecrit = garder("gagnee.grv", gagnee, true) && garder("en-cours.grv", enCours, true) &&
         garder("defaite.grv", defaite, true) && garder("case-hors-table.grv", caseHorsTable, false) &&
