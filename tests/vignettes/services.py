@@ -7,6 +7,9 @@ refuses gets the service's error and no thumbnail.
 Usage (on a session bus of its own, XDG_CACHE_HOME private):
   services.py tumbler|gnome FOLDER
 FOLDER holds the games and attendu.txt (see parties.cpp).
+  services.py mesure FOLDER
+queues every game of FOLDER on tumbler at once and prints the time from the request to the
+last thumbnail ready (bench/vignette.sh).
 """
 import hashlib
 import os
@@ -125,11 +128,13 @@ def par_tumbler(uris):
                 break
             time.sleep(0.05)
         prets, erreurs, fin = set(), {}, GLib.MainLoop()
+        temps = {}
 
         def signal(_connexion, _emetteur, _chemin, _interface, nom, valeurs):
             valeurs = valeurs.unpack()
             if nom == "Ready":
                 prets.update(valeurs[1])
+                temps["dernier"] = time.monotonic()
             elif nom == "Error":
                 for uri in valeurs[1]:
                     erreurs[uri] = valeurs[3]
@@ -137,11 +142,13 @@ def par_tumbler(uris):
                 fin.quit()
 
         bus.signal_subscribe(NOM, NOM, None, CHEMIN, None, Gio.DBusSignalFlags.NONE, signal)
+        temps["debut"] = time.monotonic()
         bus.call_sync(NOM, CHEMIN, NOM, "Queue",
                       GLib.Variant("(asasssu)", (uris, [TYPE] * len(uris), "normal", "default", 0)),
                       None, Gio.DBusCallFlags.NONE, 10000, None)
         GLib.timeout_add_seconds(60, fin.quit)
         fin.run()
+        par_tumbler.duree = temps.get("dernier", temps["debut"]) - temps["debut"]
         return prets, erreurs
     finally:
         service.terminate()
@@ -170,6 +177,11 @@ def par_gnome(uris):
 
 def main():
     client, dossier = sys.argv[1], os.path.abspath(sys.argv[2])
+    if client == "mesure":
+        uris = [GLib.filename_to_uri(os.path.join(dossier, nom)) for nom in sorted(os.listdir(dossier))]
+        prets, erreurs = par_tumbler(uris)
+        print(f"{len(prets)} of {len(uris)} thumbnails ready in {par_tumbler.duree:.3f} s, {len(erreurs)} errors")
+        return 0 if len(prets) == len(uris) else 1
     parties = dict(attendus(dossier))
     uris = {nom: GLib.filename_to_uri(os.path.join(dossier, nom)) for nom in parties}
     prets, erreurs = (par_tumbler if client == "tumbler" else par_gnome)(list(uris.values()))
