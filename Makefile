@@ -48,6 +48,7 @@ bench: build
 	./build/default/bench/bench_peinture
 	xvfb-run -a -s -noreset bench/demarrage.sh build/default/bench/grv_mesure build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
 	xvfb-run -a -s -noreset bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
+	bench/vignette.sh build/default $(PARTIE_GAGNEE)
 
 # The random long run of the window, under the sanitizers, as long as asked.
 aleatoire:

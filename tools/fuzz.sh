@@ -6,7 +6,7 @@ build=$1
 seconds=$2
 status=0
 for target in "$build"/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue  # not the build's *_autogen folders
     name=$(basename "$target")
     corpus="fuzz-corpus/$name"
     mkdir -p "$corpus"

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -123,6 +124,18 @@ QByteArray entreeBureau(const TIdentite &identite, const QString &programme)
         .toUtf8();
 }
 
+// The thumbnailer's entry: the thumbnail services start it with the size wanted, the document
+// and the image to write.
+QByteArray entreeVignettes(const TIdentite &identite, const QString &vignetteur)
+{
+    return QStringLiteral("[Thumbnailer Entry]\n"
+                          "TryExec=%1\n"
+                          "Exec=%2 -s %s %i %o\n"
+                          "MimeType=%3;\n")
+        .arg(echapperValeur(vignetteur), argumentExec(vignetteur), identite.TypeMime)
+        .toUtf8();
+}
+
 // Copies the program's icons, under the same names relative to their folder.
 void ecrireIcones(const QString &dossierIcones, const QString &donnees)
 {
@@ -219,36 +232,54 @@ QString programmeExec(const QString &exec)
     return programme.contains(QLatin1Char('/')) ? programme : QStandardPaths::findExecutable(programme);
 }
 
-// True when the system's data folders (the user's own excluded) already open the identity's
-// documents with this very program file, as once the package is installed: the first launcher
-// <Id>.desktop found there lists the type and starts this file, and the type owns the pattern.
-bool associationSystemeVers(const TIdentite &identite, const QString &programme)
+// The keys of the group of the first file of that path under the system's data folders (the
+// user's own excluded), as they stand in it; empty when there is none.
+QMap<QString, QString> clesSysteme(const QString &relatif, QLatin1String groupe)
 {
     QStringList dossiers = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     dossiers.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     for (const QString &dossier : dossiers) {
-        QFile lanceur(dossier + QStringLiteral("/applications/") + identite.Id + QStringLiteral(".desktop"));
-        if (!lanceur.open(QIODevice::ReadOnly))
+        QFile fichier(dossier + QLatin1Char('/') + relatif);
+        if (!fichier.open(QIODevice::ReadOnly))
             continue;
-        QString exec;
-        QStringList types;
-        bool entree = false;
-        for (const QByteArray &octets : lanceur.readAll().split('\n')) {
+        QMap<QString, QString> cles;
+        bool dans = false;
+        for (const QByteArray &octets : fichier.readAll().split('\n')) {
             const QString ligne = QString::fromUtf8(octets).trimmed();
+            const qsizetype egal = ligne.indexOf(QLatin1Char('='));
             if (ligne.startsWith(QLatin1Char('[')))
-                entree = ligne == QLatin1String("[Desktop Entry]");
-            else if (entree && ligne.startsWith(QLatin1String("Exec=")))
-                exec = ligne.mid(5);
-            else if (entree && ligne.startsWith(QLatin1String("MimeType=")))
-                types = ligne.mid(9).split(QLatin1Char(';'));
+                dans = ligne == QLatin1Char('[') + groupe + QLatin1Char(']');
+            else if (dans && egal > 0)
+                cles.insert(ligne.left(egal), ligne.mid(egal + 1));
         }
-        const QString cible = QFileInfo(programmeExec(exec)).canonicalFilePath();
-        return types.contains(identite.TypeMime) && !cible.isEmpty() &&
-            cible == QFileInfo(programme).canonicalFilePath() &&
-            QMimeDatabase().mimeTypeForFile(nomSelonMotif(identite), QMimeDatabase::MatchExtension).name() ==
-            identite.TypeMime;
+        return cles;
     }
-    return false;
+    return {};
+}
+
+// The entry lists the identity's type and its Exec starts this very file.
+bool lanceCeProgramme(const QMap<QString, QString> &cles, const TIdentite &identite, const QString &programme)
+{
+    const QString cible = QFileInfo(programmeExec(cles.value(QStringLiteral("Exec")))).canonicalFilePath();
+    return cles.value(QStringLiteral("MimeType")).split(QLatin1Char(';')).contains(identite.TypeMime) &&
+        !cible.isEmpty() && cible == QFileInfo(programme).canonicalFilePath();
+}
+
+// True when the system's data folders already open the identity's documents with this very
+// program file and draw their thumbnails with the thumbnailer beside it, as once the package
+// is installed: the first launcher <Id>.desktop and the first thumbnailer <Id>.thumbnailer
+// found there list the type and start these files, and the type owns the pattern.
+bool associationSystemeVers(const TIdentite &identite, const QString &programme, const QString &vignetteur)
+{
+    const QString id = identite.Id;
+    return lanceCeProgramme(clesSysteme(QStringLiteral("applications/") + id + QStringLiteral(".desktop"),
+                                        QLatin1String("Desktop Entry")),
+                            identite, programme) &&
+        lanceCeProgramme(clesSysteme(QStringLiteral("thumbnailers/") + id + QStringLiteral(".thumbnailer"),
+                                     QLatin1String("Thumbnailer Entry")),
+                         identite, vignetteur) &&
+        QMimeDatabase().mimeTypeForFile(nomSelonMotif(identite), QMimeDatabase::MatchExtension).name() ==
+        identite.TypeMime;
 }
 
 }  // namespace
@@ -265,24 +296,34 @@ void TAssociationFreedesktop::Associer(const QString &executable)
     const QString donnees = QDir(lieu).absolutePath();
     const QString programme = QFileInfo(executable).absoluteFilePath();
     const QString lien = donnees + QLatin1Char('/') + identite_.Id + QLatin1Char('/') + identite_.NomLien;
+    // The thumbnailer beside the program, reached like it.
+    const QString vignetteur = QFileInfo(programme).absolutePath() + QLatin1Char('/') + identite_.Vignetteur;
+    const QString lienVignetteur = QFileInfo(lien).absolutePath() + QLatin1Char('/') + identite_.Vignetteur;
     const bool parLien = !lancableDirectement(programme);
     if (parLien && !lancableDirectement(lien))
         echec(QStringLiteral("Impossible de lancer %1 depuis le bureau").arg(programme));
 
     const QString paquet = donnees + QStringLiteral("/mime/packages/") + identite_.Id + QStringLiteral(".xml");
     const QString entree = donnees + QStringLiteral("/applications/") + IdOuverture() + QStringLiteral(".desktop");
+    const QString vignettes =
+        donnees + QStringLiteral("/thumbnailers/") + identite_.Id + QStringLiteral(".thumbnailer");
     // Installed by the package manager for this program, the type needs nothing in the user's
     // home, unless an earlier start of another copy left a registration there: that one is
     // brought back to this program as usual.
-    if (!QFileInfo::exists(paquet) && !QFileInfo::exists(entree) && associationSystemeVers(identite_, programme))
+    if (!QFileInfo::exists(paquet) && !QFileInfo::exists(entree) && !QFileInfo::exists(vignettes) &&
+        associationSystemeVers(identite_, programme, vignetteur))
         return;
     const bool mimeChange = ecrireSiChange(paquet, paquetMime(identite_, motifLibre(identite_)));
     ecrireIcones(identite_.DossierIcones, donnees);
-    if (parLien)
+    if (parLien) {
         lier(lien, programme);
-    else
+        lier(lienVignetteur, vignetteur);
+    } else {
+        delier(lienVignetteur);
         delier(lien);
+    }
     const bool entreeChange = ecrireSiChange(entree, entreeBureau(identite_, parLien ? lien : programme));
+    ecrireSiChange(vignettes, entreeVignettes(identite_, parLien ? lienVignetteur : vignetteur));
 
     const QString mime = donnees + QStringLiteral("/mime");
     const QString applications = donnees + QStringLiteral("/applications");

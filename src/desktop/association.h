@@ -27,13 +27,17 @@ public:
 //                                        when another type already has it
 //   applications/<Id>.Ouvrir.desktop     the hidden entry that opens a document
 //   icons/hicolor/<size>/apps/<Id>.png and scalable/apps/<Id>.svg
-//   <Id>/<NomLien>                       a link to the program, when its path cannot be
-//                                        written in a desktop entry ('%', '=', control characters)
+//   thumbnailers/<Id>.thumbnailer        the thumbnailer beside the program (<Vignetteur>),
+//                                        which the thumbnail services start for the type
+//   <Id>/<NomLien>, <Id>/<Vignetteur>    links to the program and the thumbnailer, when their
+//                                        path cannot be written in a desktop entry ('%', '=',
+//                                        control characters)
 // A file is replaced only when its content changes; then ActualiserCaches starts
 // update-mime-database or update-desktop-database, when installed, to refresh the desktop's
 // caches, and leaves them running on their own. Nothing is written
 // when the system's folders already register the type for this program (the package's
-// launcher starts it) and the user's folder holds no registration of an earlier copy.
+// launcher starts it, its thumbnailer entry the thumbnailer beside it) and the user's folder
+// holds no registration of an earlier copy.
 class TAssociationFreedesktop : public TAssociation {
 public:
     explicit TAssociationFreedesktop(TIdentite identite);

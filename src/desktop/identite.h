@@ -14,6 +14,7 @@ struct TIdentite {
     QString DossierIcones;         // its icons, as hicolor/<size>/apps/<Id>.<ext> below this folder (a resource)
     QString DossierConfiguration;  // its folder in the user's configuration folder
     QString NomLien;               // the link to the program when its path cannot go in a desktop entry
+    QString Vignetteur;            // the program that draws a document's thumbnail, beside the program
 };
 
 #endif

@@ -1,7 +1,6 @@
 #include "forms/couleurs_f.h"
 
 #include "complements/modales.h"
-#include "desktop/fichierini.h"
 #include "forms/paroles.h"
 
 #include <QColorDialog>
@@ -12,16 +11,10 @@
 
 namespace {
 
-const QString SectionCouleurs = QStringLiteral("Couleurs");
-
 constexpr TValeurCouleur Noir = 0x000000;
 constexpr TValeurCouleur Bleu = 0xFF0000;
 constexpr TValeurCouleur Jaune = 0x00FFFF;
 constexpr TValeurCouleur Rouge = 0x0000FF;
-
-// The keys in the order a new file lists them: the background first, then Table by index.
-const std::array<QString, 4> Cles = {QStringLiteral("Fond"), QStringLiteral("Plateau"), QStringLiteral("Joueur1"),
-                                     QStringLiteral("Joueur2")};
 
 constexpr uint32_t Vide = 0xFFFFFFFF;  // a custom slot left empty
 constexpr uint32_t Aqua = 0xFFFF00;
@@ -35,35 +28,6 @@ constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
 };
 
 }  // namespace
-
-QColor VersQColor(TValeurCouleur valeur)
-{
-    const auto u = static_cast<uint32_t>(valeur);
-    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
-}
-
-TValeurCouleur DepuisQColor(const QColor &c)
-{
-    return static_cast<TValeurCouleur>(static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
-                                       static_cast<uint32_t>(c.blue()) << 16);
-}
-
-TCouleurs LireCouleurs(const TFichierIni &fichier)
-{
-    const TCouleurs defaut;
-    TCouleurs lues;
-    lues.Fond = fichier.LireEntier(SectionCouleurs, Cles[0], defaut.Fond);
-    for (size_t i = 0; i < lues.Table.size(); ++i)
-        lues.Table[i] = fichier.LireEntier(SectionCouleurs, Cles[i + 1], defaut.Table[i]);
-    return lues;
-}
-
-void EcrireCouleurs(TFichierIni &fichier, const TCouleurs &couleurs)
-{
-    fichier.EcrireEntier(SectionCouleurs, Cles[0], couleurs.Fond);
-    for (size_t i = 0; i < couleurs.Table.size(); ++i)
-        fichier.EcrireEntier(SectionCouleurs, Cles[i + 1], couleurs.Table[i]);
-}
 
 void DefinirCouleursPersonnalisees()
 {

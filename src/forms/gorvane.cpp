@@ -12,26 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
-
-QString CheminParametres(const QString &nom, const QString &dossierProgramme)
-{
-    const QDir dossier(dossierProgramme);
-    const QString aCote = dossier.filePath(nom);
-    // A file put there (a portable copy, a shared install whose administrator handed it to
-    // the users) is the one. None is made under /usr, which belongs to the package manager,
-    // even when the user (root) could write there.
-    const bool installe =
-        (QFileInfo(dossierProgramme).canonicalFilePath() + QLatin1Char('/')).startsWith(QLatin1String("/usr/"));
-    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(dossierProgramme).isWritable()))
-        return aCote;
-    const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QLatin1Char('/') + IdentiteGorvane().DossierConfiguration;
-    QDir().mkpath(configuration);
-    return configuration + QLatin1Char('/') + nom;
-}
 
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
 {
@@ -74,6 +56,7 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
         parametres << QByteArray(argv[i]);  // a file name need not be text
 
     TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini"), QCoreApplication::applicationDirPath()));
+    QDir().mkpath(QFileInfo(fichierIni.Chemin()).absolutePath());  // the user's folder, at a first start
     TAssociationFreedesktop association(IdentiteGorvane());
     DefinirCouleursPersonnalisees();
     TFormMain fenetre(modales, fichierIni);

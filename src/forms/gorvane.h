@@ -14,12 +14,6 @@ class TFichierIni;
 class TFormMain;
 class TModales;
 
-// Path of the settings file named nom for the program in dossierProgramme: beside it when it is
-// there already, or when that folder can take it outside /usr, as in a portable copy or a build
-// tree; otherwise, as for a program installed in a system folder, in the user's configuration
-// folder (made if missing).
-QString CheminParametres(const QString &nom, const QString &dossierProgramme);
-
 // Start-up's colours: read from the settings file, put in use by the window and written back.
 // A failure to write goes to the failure handler; the colours stay in use.
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier);

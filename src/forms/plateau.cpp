@@ -91,32 +91,7 @@ void TPlateauVue::CalculerDimensions()
 {
     // Nine cells along the smaller side: seven columns and a cell of margin on each side
     // across, six rows and a cell and a half above and below down.
-    const int m = std::min(width(), height());
-    tailleCase_ = m / 9;
-    hauteurPlateau_ = NbLignes * tailleCase_;
-    largeurPlateau_ = NbColonnes * tailleCase_;
-    origineX_ = (width() - largeurPlateau_) / 2;
-    origineY_ = (height() - hauteurPlateau_) / 2;
-}
-
-int TPlateauVue::ColonneEn(QPoint point) const
-{
-    const bool surPlateau = origineX_ <= point.x() && point.x() < origineX_ + NbColonnes * tailleCase_ &&
-        origineY_ <= point.y() && point.y() < origineY_ + NbLignes * tailleCase_;
-    return surPlateau ? (point.x() - origineX_) / tailleCase_ + 1 : 0;
-}
-
-QRect TPlateauVue::RectCase(int colonne, int ligne) const
-{
-    return QRect(origineX_ + (colonne - 1) * tailleCase_, origineY_ + (NbLignes - ligne) * tailleCase_, tailleCase_,
-                 tailleCase_);
-}
-
-QRect TPlateauVue::RectCarre(int colonne, int ligne) const
-{
-    // The square leaves the pitch's last pixel row and column to the background, and its
-    // first to the grid line.
-    return RectCase(colonne, ligne).adjusted(1, 1, -1, -1);
+    disposition_ = TDisposition::Calculer(width(), height(), 9);
 }
 
 QRect TPlateauVue::RectNumero(int colonne) const
@@ -125,17 +100,13 @@ QRect TPlateauVue::RectNumero(int colonne) const
     const QString s = QString::number(colonne);
     const int w = mesures.horizontalAdvance(s);
     const int h = mesures.height();
-    return QRect(origineX_ + (colonne - 1) * tailleCase_ + (tailleCase_ - w) / 2, origineY_ - h, w, h);
+    const int t = disposition_.TailleCase;
+    return QRect(disposition_.OrigineX + (colonne - 1) * t + (t - w) / 2, disposition_.OrigineY - h, w, h);
 }
 
 // ---- Painting --------------------------------------------------------------------------
 
-QColor TPlateauVue::CouleurCase(uint8_t valeur) const
-{
-    // An empty cell shows the background. Cells hold 0 to 2 (the reader refuses any other
-    // value), the indices of Table.
-    return VersQColor(valeur == CaseVide ? couleurs_.Fond : couleurs_.Table[valeur]);
-}
+QColor TPlateauVue::CouleurCase(uint8_t valeur) const { return ::CouleurCase(couleurs_, valeur); }
 
 void TPlateauVue::paintEvent(QPaintEvent *e)
 {
@@ -146,18 +117,7 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
     if (partie_) {
         if (!numerosDessus_)
             DessinerNumeros(p);
-        // Lines stop one pixel short of their end point.
-        const int t = tailleCase_;
-        p.setPen(QPen(VersQColor(couleurs_.Table[0]), 1));
-        for (int i = 0; i <= NbColonnes; ++i) {
-            if (hauteurPlateau_ > 0)
-                p.drawLine(origineX_ + i * t, origineY_, origineX_ + i * t, origineY_ + hauteurPlateau_ - 1);
-            if (i < NbColonnes && largeurPlateau_ > 0)
-                p.drawLine(origineX_, origineY_ + i * t, origineX_ + largeurPlateau_ - 1, origineY_ + i * t);
-        }
-        for (int c = 1; c <= NbColonnes; ++c)
-            for (int r = 1; r <= NbLignes; ++r)
-                DessinerCase(p, c, r, cachees_.contains(QPoint(c, r)) ? CaseVide : partie_->ValeurCase({c, r}));
+        DessinerPlateau(p, disposition_, *partie_, couleurs_, cachees_);
         if (numerosDessus_)
             DessinerNumeros(p);
         DessinerCaseClavier(p);
@@ -166,29 +126,6 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
         peint_ = true;
         emit PremierePeinture();
     }
-}
-
-void TPlateauVue::DessinerCase(QPainter &p, int colonne, int ligne, uint8_t valeur) const
-{
-    const int t = tailleCase_;
-    const QRect carre = RectCarre(colonne, ligne);
-    if (carre.isEmpty())
-        return;
-    p.fillRect(carre, VersQColor(couleurs_.Table[0]));
-    // round((c - 0.9) T) and its kin, an exact half rounded away from the cell's centre.
-    constexpr int k = RapportPionDixiemes;
-    const int c = colonne;
-    const int r = ligne;
-    const int gauche = origineX_ + 1 + ((10 * c - k) * t + 4) / 10;
-    const int haut = origineY_ + 1 + ((10 * (NbLignes + 1) - k - 10 * r) * t + 4) / 10;
-    const int droite = origineX_ - 1 + ((10 * c - (10 - k)) * t + 5) / 10;
-    const int bas = origineY_ - 1 + ((10 * NbLignes + k - 10 * r) * t + 5) / 10;
-    if (droite - gauche < 2 || bas - haut < 2)
-        return;
-    // The disc with the box (gauche, haut)-(droite, bas): both pen and brush, for symmetry.
-    p.setPen(QPen(VersQColor(couleurs_.Fond), 1));
-    p.setBrush(CouleurCase(valeur));
-    p.drawEllipse(QRect(gauche, haut, droite - gauche - 1, bas - haut - 1));
 }
 
 uint8_t TPlateauVue::JoueurMontre() const

@@ -8,6 +8,7 @@
 #include "complements/accessiblegrille.h"
 #include "forms/couleurs_f.h"
 #include "model/basegv.h"
+#include "peinture/dessinplateau.h"
 
 #include <QFont>
 #include <QList>
@@ -24,10 +25,6 @@ struct TTextesLecteur {
     std::function<QString(TCase)> NomCase;
     std::function<QString(int colonne)> EnTete;
 };
-
-// On each axis a token's disc reaches from 1 - RapportPion to RapportPion of its cell.
-// Painting uses the exact integer forms of that rounding, in tenths.
-constexpr int RapportPionDixiemes = 9;
 
 class TPlateauVue : public QWidget, public TAvecGrilleAccessible {
     Q_OBJECT
@@ -65,15 +62,15 @@ public:
     std::optional<TCase> CaseLue() const;
 
     // The layout (read-only): side of a cell, the board's width, height and top-left corner.
-    int TailleCase() const { return tailleCase_; }
-    int LargeurPlateau() const { return largeurPlateau_; }
-    int HauteurPlateau() const { return hauteurPlateau_; }
-    int OrigineX() const { return origineX_; }
-    int OrigineY() const { return origineY_; }
+    int TailleCase() const { return disposition_.TailleCase; }
+    int LargeurPlateau() const { return disposition_.Largeur; }
+    int HauteurPlateau() const { return disposition_.Hauteur; }
+    int OrigineX() const { return disposition_.OrigineX; }
+    int OrigineY() const { return disposition_.OrigineY; }
     // The column (1..7) under the point, 0 off the board.
-    int ColonneEn(QPoint point) const;
+    int ColonneEn(QPoint point) const { return disposition_.ColonneEn(point); }
     // A cell's pitch (column 1..7, row 1..6) in the widget's pixels.
-    QRect RectCase(int colonne, int ligne) const;
+    QRect RectCase(int colonne, int ligne) const { return disposition_.RectCase(colonne, ligne); }
 
 signals:
     void SourisDeplacee(QPoint point);
@@ -98,8 +95,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
-    // The square, the hole or the token of a cell, as if it held valeur.
-    void DessinerCase(QPainter &p, int colonne, int ligne, uint8_t valeur) const;
     void DessinerNumeros(QPainter &p) const;
     // The colour of the numbers: the winner's, else that of the player to move.
     uint8_t JoueurMontre() const;
@@ -108,7 +103,7 @@ private:
     QRect RectCaseClavier() const;
     // The box of column c's number above the board.
     QRect RectNumero(int colonne) const;
-    QRect RectCarre(int colonne, int ligne) const;
+    QRect RectCarre(int colonne, int ligne) const { return disposition_.RectCarre(colonne, ligne); }
     void placerBande();
     QColor CouleurCase(uint8_t valeur) const;
 
@@ -130,11 +125,7 @@ private:
     bool peint_ = false;
     bool clavierMontre_ = false;  // an arrow key was pressed: the keyboard's cell shows
 
-    int tailleCase_ = 0;
-    int hauteurPlateau_ = 0;
-    int largeurPlateau_ = 0;
-    int origineX_ = 0;
-    int origineY_ = 0;
+    TDisposition disposition_;
 };
 
 #endif

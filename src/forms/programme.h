@@ -1,13 +1,11 @@
-// The program's names: its caption and its identity on the desktop.
+// The program's caption, and its identity on the desktop (desktop/programme).
 #ifndef GRV_FORMS_PROGRAMME_H
 #define GRV_FORMS_PROGRAMME_H
 
-#include "desktop/identite.h"
+#include "desktop/programme.h"
 
 #include <QString>
 
 inline const QString TitreProgramme = QStringLiteral("Zorvel's Gorvane");
-
-const TIdentite &IdentiteGorvane();
 
 #endif

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The package as a user gets it, on a machine where we may install packages (root): install
 # it, open a saved game from the desktop (gio open, as a file manager does) under a virtual
-# X server, then remove it and find nothing of it left under /usr.
+# X server, have the desktop's thumbnail services draw saved games with the installed
+# thumbnailer, then remove it and find nothing of it left under /usr.
 # Usage: tests/paquet/installer.sh build/deb/gorvane_<version>_<arch>.deb
 set -euo pipefail
 PAQUET=$(realpath "$1")
@@ -26,11 +27,18 @@ FICHIERS=$(dpkg -L gorvane)
 echo "$FICHIERS" | grep -qx /usr/games/GRV || { echo "FAIL: no /usr/games/GRV" >&2; exit 1; }
 grep -qx 'Exec=/usr/games/GRV %f' /usr/share/applications/org.gorvane.Gorvane.desktop ||
     { echo "FAIL: the launcher does not start /usr/games/GRV" >&2; exit 1; }
+grep -qx 'Exec=/usr/games/gorvane-vignette -s %s %i %o' /usr/share/thumbnailers/org.gorvane.Gorvane.thumbnailer ||
+    { echo "FAIL: the thumbnailer entry does not start /usr/games/gorvane-vignette" >&2; exit 1; }
 echo "/usr/games/GRV --version: $(/usr/games/GRV --version)"
 man -w GRV
 
 echo "== gio open, in a desktop session under Xvfb"
 xvfb-run -a -s "-noreset -screen 0 800x700x24" bash "$ICI/ouvrir.sh"
+
+for client in tumbler gnome; do
+    echo "== thumbnails through $client"
+    bash "$ICI/../vignettes/services.sh" "$client" /usr/share "$ICI/../vignettes/parties"
+done
 
 echo "== apt-get purge gorvane"
 apt-get purge -y -q gorvane </dev/null | grep -E '^(Removing|Purging|Processing triggers)' || true
@@ -40,4 +48,4 @@ restes=$(for f in $FICHIERS; do [ -f "$f" ] || [ -L "$f" ] && echo "$f"; done; t
 restes+=$(find /usr -iname '*gorvane*' -o -name 'GRV' -o -name 'GRV.*' 2>/dev/null)
 [ -z "$restes" ] || { echo "FAIL: left under /usr: $restes" >&2; exit 1; }
 echo "nothing of gorvane left under /usr"
-echo "PASS: installed, opened by association, removed"
+echo "PASS: installed, opened by association, thumbnails drawn, removed"

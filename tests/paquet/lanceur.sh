@@ -1,5 +1,5 @@
 #!/bin/sh
-# The installed launcher starts the installed program by its full path.
+# The installed launcher and thumbnailer entry start the installed programs by their full path.
 # Usage: lanceur.sh PREFIX BINDIR (BINDIR relative to PREFIX, as CMAKE_INSTALL_BINDIR)
 set -eu
 prefixe=$1
@@ -9,3 +9,9 @@ grep -qx "Exec=$programme %f" "$lanceur" || { grep Exec "$lanceur" >&2; exit 1; 
 grep -qx "TryExec=$programme" "$lanceur" || { grep TryExec "$lanceur" >&2; exit 1; }
 desktop-file-validate "$lanceur"
 echo "$lanceur starts $programme"
+vignetteur=$prefixe/$2/gorvane-vignette
+vignettes=$prefixe/share/thumbnailers/org.gorvane.Gorvane.thumbnailer
+grep -qx "Exec=$vignetteur -s %s %i %o" "$vignettes" || { cat "$vignettes" >&2; exit 1; }
+grep -qx "TryExec=$vignetteur" "$vignettes" || { cat "$vignettes" >&2; exit 1; }
+[ -x "$vignetteur" ] || { echo "no $vignetteur" >&2; exit 1; }
+echo "$vignettes starts $vignetteur"

@@ -112,6 +112,9 @@ const QString CheminPaquet = QStringLiteral("mime/packages/") + IdBureau + QStri
 const QString CheminEntree = QStringLiteral("applications/") +
     TAssociationFreedesktop(IdentiteGorvane()).IdOuverture() + QStringLiteral(".desktop");
 const QString CheminLien = IdBureau + QStringLiteral("/GRV");
+const QString CheminVignettes = QStringLiteral("thumbnailers/") + IdBureau + QStringLiteral(".thumbnailer");
+const QString CheminLienVignetteur = IdBureau + QStringLiteral("/gorvane-vignette");
+const QString MotsVignette = QStringLiteral(" -s %s %i %o");
 const QString LigneMotif = QStringLiteral("<glob pattern=\"*.grv\"/>");
 
 // A scratch desktop: the user's data folder, a system data folder that other programs may
@@ -214,6 +217,13 @@ TEST_F(AssociationTest, firstStartRegistersTypeEntryAndIcons)
         {QStringLiteral("NoDisplay"), QStringLiteral("true")},
     };
     EXPECT_EQ(cles(dans(CheminEntree)), attendues);
+    // The thumbnailer beside the program.
+    const QString vignetteur = QFileInfo(exe).absolutePath() + QStringLiteral("/gorvane-vignette");
+    EXPECT_EQ(lire(dans(CheminVignettes)),
+              QStringLiteral("[Thumbnailer Entry]\nTryExec=%1\nExec=\"%1\"%2\n"
+                             "MimeType=application/x-gorvane-save;\n")
+                  .arg(vignetteur, MotsVignette)
+                  .toUtf8());
 
     for (const QString &taille : TaillesIcone) {
         const QString relatif = QStringLiteral("icons/hicolor/%1/apps/org.gorvane.Gorvane.%2")
@@ -253,16 +263,26 @@ TEST_F(AssociationTest, entryFollowsTheProgramWhenItMoves)
     EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(jeu2));
     EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), jeu2);
 
+    EXPECT_EQ(cles(dans(CheminVignettes)).value(QStringLiteral("TryExec")),
+              QFileInfo(jeu2).absolutePath() + QStringLiteral("/gorvane-vignette"));
+
     ASSERT_EQ(demarrer(pourcent).code, 0);
     EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")),
               QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
     EXPECT_EQ(QFileInfo(dans(CheminLien)).symLinkTarget(), pourcent);
+    EXPECT_EQ(cles(dans(CheminVignettes)).value(QStringLiteral("Exec")),
+              QStringLiteral("\"%1\"%2").arg(dans(CheminLienVignetteur), MotsVignette));
+    EXPECT_EQ(QFileInfo(dans(CheminLienVignetteur)).symLinkTarget(),
+              QFileInfo(pourcent).absolutePath() + QStringLiteral("/gorvane-vignette"));
 
     ASSERT_EQ(demarrer(jeu1).code, 0);
     EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(jeu1));
     EXPECT_FALSE(QFileInfo::exists(dans(CheminLien)) || QFileInfo(dans(CheminLien)).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dans(IdBureau)));
+    EXPECT_EQ(cles(dans(CheminVignettes)).value(QStringLiteral("Exec")),
+              QStringLiteral("\"%1/gorvane-vignette\"%2").arg(QFileInfo(jeu1).absolutePath(), MotsVignette));
     // The type and the icons did not change.
-    const QStringList changes = {CheminEntree, QStringLiteral("applications/mimeinfo.cache")};
+    const QStringList changes = {CheminEntree, CheminVignettes, QStringLiteral("applications/mimeinfo.cache")};
     EXPECT_EQ(sans(empreinte(donnees()), changes), sans(debut, changes));
 }
 
@@ -318,11 +338,23 @@ TEST_P(ExecTest, quotesEscapesOrLinksThePath)
         EXPECT_EQ(entree.value(QStringLiteral("Exec")), QString::fromUtf8(c.exec).arg(base));
         EXPECT_EQ(entree.value(QStringLiteral("TryExec")), QString::fromUtf8(c.tryExec).arg(base));
         EXPECT_FALSE(QFileInfo(dans(CheminLien)).isSymLink());
+        // The thumbnailer beside it, quoted alike.
+        const QMap<QString, QString> vignettes = cles(dans(CheminVignettes));
+        EXPECT_EQ(vignettes.value(QStringLiteral("Exec")),
+                  QString::fromUtf8(c.exec).arg(base).replace(QStringLiteral("/GRV\" %f"),
+                                                              QStringLiteral("/gorvane-vignette\"") + MotsVignette));
+        EXPECT_EQ(vignettes.value(QStringLiteral("TryExec")),
+                  QString::fromUtf8(c.tryExec).arg(base).replace(QStringLiteral("/GRV"),
+                                                                 QStringLiteral("/gorvane-vignette")));
     } else {
         EXPECT_EQ(entree.value(QStringLiteral("Exec")), QStringLiteral("\"%1\" %f").arg(dans(CheminLien)));
         EXPECT_EQ(entree.value(QStringLiteral("TryExec")), dans(CheminLien));
         EXPECT_EQ(std::filesystem::read_symlink(QFile::encodeName(dans(CheminLien)).toStdString()),
                   QFile::encodeName(exe).toStdString());
+        EXPECT_EQ(cles(dans(CheminVignettes)).value(QStringLiteral("Exec")),
+                  QStringLiteral("\"%1\"%2").arg(dans(CheminLienVignetteur), MotsVignette));
+        EXPECT_EQ(std::filesystem::read_symlink(QFile::encodeName(dans(CheminLienVignetteur)).toStdString()),
+                  QFile::encodeName(dossier + QStringLiteral("/gorvane-vignette")).toStdString());
     }
 
     const Sortie validation = executer(QStringLiteral("desktop-file-validate"), {dans(CheminEntree)});
@@ -357,9 +389,16 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- A registration installed with the program, as by the package manager.
 
 // The system's folders hold the installed launcher, with the given Exec and MimeType values,
-// and, when asked, the installed MIME package.
-void installerLanceur(const QString &systeme, const QString &exec, const QString &types, bool avecType)
+// the installed thumbnailer entry with the given Exec value (none when empty), and, when
+// asked, the installed MIME package.
+void installerLanceur(const QString &systeme, const QString &exec, const QString &types, bool avecType,
+                      const QString &vignettes)
 {
+    if (!vignettes.isEmpty())
+        ecrireDans(systeme + QLatin1Char('/') + CheminVignettes,
+                   QStringLiteral("[Thumbnailer Entry]\nExec=%1\nMimeType=application/x-gorvane-save;\n")
+                       .arg(vignettes)
+                       .toUtf8());
     ecrireDans(systeme + QStringLiteral("/applications/") + IdBureau + QStringLiteral(".desktop"),
                QStringLiteral("[Desktop Entry]\nType=Application\nName=Gorvane\nExec=%1\nMimeType=%2\n")
                    .arg(exec, types)
@@ -378,6 +417,9 @@ struct CasSysteme {
     const char *types;
     bool avecType;  // the MIME package installed too
     bool ecrit;     // the start registers the type for the user
+    // The installed thumbnailer's Exec, %4 the thumbnailer beside the program; nullptr: the
+    // launcher's, naming the thumbnailer where it names the program.
+    const char *vignettes;
 };
 
 void PrintTo(const CasSysteme &c, std::ostream *os) { *os << c.nom; }
@@ -390,23 +432,35 @@ TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
     const QString exe = programme(QString::fromUtf8(c.dossier));
     ecrireDans(exe, "#!/bin/sh\n");
     ASSERT_TRUE(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString vignetteur = QFileInfo(exe).absolutePath() + QStringLiteral("/gorvane-vignette");
+    ecrireDans(vignetteur, "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::setPermissions(vignetteur, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString lien = programme(QStringLiteral("raccourci"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(lien).absolutePath()));
     ASSERT_TRUE(QFile::link(exe, lien));
+    ASSERT_TRUE(QFile::link(vignetteur, QFileInfo(lien).absolutePath() + QStringLiteral("/gorvane-vignette")));
     // Only our system folder: the machine's own may hold the installed package.
     environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
     environnement_.insert(QStringLiteral("PATH"), QFileInfo(exe).absolutePath() + QStringLiteral(":/usr/bin:/bin"));
-    const QString exec = QString::fromUtf8(c.exec)
-                             .replace(QStringLiteral("%1"), exe)
-                             .replace(QStringLiteral("%2"), lien)
-                             .replace(QStringLiteral("%3"), dossier_.path());
-    installerLanceur(systeme(), exec, QString::fromUtf8(c.types), c.avecType);
+    const auto remplir = [&](const char *modele) {
+        return QString::fromUtf8(modele)
+            .replace(QStringLiteral("%1"), exe)
+            .replace(QStringLiteral("%2"), lien)
+            .replace(QStringLiteral("%3"), dossier_.path())
+            .replace(QStringLiteral("%4"), vignetteur);
+    };
+    const QString vignettes = c.vignettes ? remplir(c.vignettes)
+                                          : remplir(c.exec)
+                                                .replace(QStringLiteral("GRV"), QStringLiteral("gorvane-vignette"))
+                                                .replace(QStringLiteral(" %f"), MotsVignette);
+    installerLanceur(systeme(), remplir(c.exec), QString::fromUtf8(c.types), c.avecType, vignettes);
 
     const Sortie sortie = demarrer(exe);
     ASSERT_EQ(sortie.code, 0) << sortie.texte.toStdString();
-    if (c.ecrit)
+    if (c.ecrit) {
         EXPECT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), exe);
-    else
+        EXPECT_EQ(cles(dans(CheminVignettes)).value(QStringLiteral("TryExec")), vignetteur);
+    } else
         EXPECT_EQ(empreinte(donnees()), Empreinte()) << "written under the user's data folder";
 }
 
@@ -414,19 +468,23 @@ TEST_P(SystemeTest, writesForTheUserOnlyWhenTheSystemDoesNotOpenWithThisProgram)
 INSTANTIATE_TEST_SUITE_P(
     Installee, SystemeTest,
     ::testing::Values(
-        CasSysteme{"thisProgram", "jeux", "%1 %f", "application/x-gorvane-save;", true, false},
-        CasSysteme{"quoted", "mes jeux", "\"%1\" %f", "application/x-gorvane-save;", true, false},
+        CasSysteme{"thisProgram", "jeux", "%1 %f", "application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"quoted", "mes jeux", "\"%1\" %f", "application/x-gorvane-save;", true, false, nullptr},
         // Inside the quotes '"', '`', '$' and '\' take a backslash, doubled by the key file.
-        CasSysteme{"quotedDollar", "$HOME", R"("%3/\\$HOME/GRV" %f)", "application/x-gorvane-save;", true, false},
-        CasSysteme{"quotedDoubleQuote", R"(dit "oui")", R"("%3/dit \\"oui\\"/GRV" %f)", "application/x-gorvane-save;", true, false},
-        CasSysteme{"quotedBacktick", "a`id`b", R"("%3/a\\`id\\`b/GRV" %f)", "application/x-gorvane-save;", true, false},
-        CasSysteme{"quotedBackslash", R"(a\b)", R"("%3/a\\\\b/GRV" %f)", "application/x-gorvane-save;", true, false},
-        CasSysteme{"throughALink", "jeux", "%2 %f", "application/x-gorvane-save;", true, false},
-        CasSysteme{"bareNameOnPath", "jeux", "GRV %f", "Text/plain;application/x-gorvane-save;", true, false},
-        CasSysteme{"anotherProgram", "jeux", "/bin/sh %f", "application/x-gorvane-save;", true, true},
-        CasSysteme{"missingProgram", "jeux", "/nulle/part/GRV %f", "application/x-gorvane-save;", true, true},
-        CasSysteme{"typeNotListed", "jeux", "%1 %f", "text/plain;", true, true},
-        CasSysteme{"typeNotInstalled", "jeux", "%1 %f", "application/x-gorvane-save;", false, true}),
+        CasSysteme{"quotedDollar", "$HOME", R"("%3/\\$HOME/GRV" %f)", "application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"quotedDoubleQuote", R"(dit "oui")", R"("%3/dit \\"oui\\"/GRV" %f)", "application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"quotedBacktick", "a`id`b", R"("%3/a\\`id\\`b/GRV" %f)", "application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"quotedBackslash", R"(a\b)", R"("%3/a\\\\b/GRV" %f)", "application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"throughALink", "jeux", "%2 %f", "application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"bareNameOnPath", "jeux", "GRV %f", "Text/plain;application/x-gorvane-save;", true, false, nullptr},
+        CasSysteme{"anotherProgram", "jeux", "/bin/sh %f", "application/x-gorvane-save;", true, true, nullptr},
+        CasSysteme{"missingProgram", "jeux", "/nulle/part/GRV %f", "application/x-gorvane-save;", true, true, nullptr},
+        CasSysteme{"typeNotListed", "jeux", "%1 %f", "text/plain;", true, true, nullptr},
+        CasSysteme{"typeNotInstalled", "jeux", "%1 %f", "application/x-gorvane-save;", false, true, nullptr},
+        CasSysteme{"thumbnailerQuoted", "mes jeux", "\"%1\" %f", "application/x-gorvane-save;", true, false, "\"%4\" -s %s %i %o"},
+        CasSysteme{"thumbnailerNotInstalled", "jeux", "%1 %f", "application/x-gorvane-save;", true, true, ""},
+        CasSysteme{"anotherThumbnailer", "jeux", "%1 %f", "application/x-gorvane-save;", true, true, "/bin/true -s %s %i %o"},
+        CasSysteme{"missingThumbnailer", "jeux", "%1 %f", "application/x-gorvane-save;", true, true, "/nulle/part/gorvane-vignette -s %s %i %o"}),
     [](const ::testing::TestParamInfo<CasSysteme> &info) { return std::string(info.param.nom); });
 // clang-format on
 
@@ -437,7 +495,8 @@ TEST_F(AssociationTest, earlierCopysRegistrationFollowsTheInstalledProgram)
     const QString exe = programme(QStringLiteral("jeux"));
     ecrireDans(exe, "#!/bin/sh\n");
     environnement_.insert(QStringLiteral("XDG_DATA_DIRS"), systeme());
-    installerLanceur(systeme(), exe + QStringLiteral(" %f"), QStringLiteral("application/x-gorvane-save;"), true);
+    installerLanceur(systeme(), exe + QStringLiteral(" %f"), QStringLiteral("application/x-gorvane-save;"), true,
+                     QFileInfo(exe).absolutePath() + QStringLiteral("/gorvane-vignette") + MotsVignette);
     ASSERT_EQ(demarrer(programme(QStringLiteral("copie"))).code, 0);
     ASSERT_EQ(cles(dans(CheminEntree)).value(QStringLiteral("TryExec")), programme(QStringLiteral("copie")));
     ASSERT_EQ(demarrer(exe).code, 0);

@@ -1,0 +1,37 @@
+#include "desktop/programme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+const TIdentite &IdentiteGorvane()
+{
+    // GRV_ID and GRV_VIGNETTEUR come from the build, which installs the desktop files and the
+    // thumbnailer under the same names.
+    static const TIdentite identite{
+        .Id = QStringLiteral(GRV_ID),
+        .Nom = QStringLiteral("Gorvane"),
+        .TypeMime = QStringLiteral("application/x-gorvane-save"),
+        .Motif = QStringLiteral("*.grv"),
+        .PaquetMime = QStringLiteral(":/" GRV_ID ".xml"),
+        .DossierIcones = QStringLiteral(":/icons"),
+        .DossierConfiguration = QStringLiteral("gorvane"),
+        .NomLien = QStringLiteral("GRV"),
+        .Vignetteur = QStringLiteral(GRV_VIGNETTEUR),
+    };
+    return identite;
+}
+
+QString CheminParametres(const QString &nom, const QString &dossierProgramme)
+{
+    const QString aCote = QDir(dossierProgramme).filePath(nom);
+    // A file put there (a portable copy, a shared install whose administrator handed it to
+    // the users) is the one. None is made under /usr, which belongs to the package manager,
+    // even when the user (root) could write there.
+    const bool installe =
+        (QFileInfo(dossierProgramme).canonicalFilePath() + QLatin1Char('/')).startsWith(QLatin1String("/usr/"));
+    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(dossierProgramme).isWritable()))
+        return aCote;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+        IdentiteGorvane().DossierConfiguration + QLatin1Char('/') + nom;
+}

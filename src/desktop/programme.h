@@ -1,0 +1,18 @@
+// programme: who the game is to the desktop, and where its settings file lies. On QtCore
+// alone, shared by the game and its thumbnailer, which find the same colours.
+#ifndef GRV_DESKTOP_PROGRAMME_H
+#define GRV_DESKTOP_PROGRAMME_H
+
+#include "desktop/identite.h"
+
+#include <QString>
+
+const TIdentite &IdentiteGorvane();
+
+// Path of the settings file named nom for the program in dossierProgramme: beside it when it is
+// there already, or when that folder can take it outside /usr, as in a portable copy or a build
+// tree; otherwise, as for a program installed in a system folder, in the user's configuration
+// folder. Makes nothing: the folder may be missing.
+QString CheminParametres(const QString &nom, const QString &dossierProgramme);
+
+#endif
