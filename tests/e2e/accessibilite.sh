@@ -29,6 +29,7 @@ attendu "the status line" "$statut" "Tapez 4 ou cliquez pour lâcher un pion dan
 # A move is told once, when its token rests, not at each row of its fall.
 coup=$(lire ecouter 1000 5)
 attendu "what a move in column 5 tells" "$coup" "nom|table cell|Colonne 5, ligne 1, joueur 2
+nom|table column header|1 pion
 description|table|Joueur 2 en colonne 5, ligne 1. Au tour du joueur 1."
 
 # Player 1 fills column 1; the win is told once, and the blink that follows tells nothing.
@@ -38,6 +39,7 @@ for touche in 1 2 1 2 1 2; do
 done
 victoire=$(lire ecouter 2500 1)
 attendu "what the winning move tells" "$victoire" "nom|table cell|Colonne 1, ligne 4, joueur 1
+nom|table column header|4 pions
 description|table|Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné.
 nom|status bar|Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N."
 echo "read over AT-SPI:"

@@ -44,7 +44,7 @@ APRES=$(inventaire)
 
 # The registration's folders under $XDG_DATA_HOME are the only new entries; nothing changed.
 ecrits=$(diff <(echo "$AVANT") <(echo "$APRES") | grep '^[<>]' || true)
-hors=$(grep -Ev '^> \./data/((applications|mime|icons)(/| |$).*)?$' <<<"$ecrits" || true)
+hors=$(grep -Ev '^> \./data/((applications|mime|icons|thumbnailers)(/| |$).*)?$' <<<"$ecrits" || true)
 [ -z "$hors" ] || echec "written outside the registration: $hors"
 grep -q '^> \./data/applications/' <<<"$ecrits" || echec "no registration seen: is the listing right?"
 echo "$(grep -c '^>' <<<"$ecrits") entries written, all of the registration"
