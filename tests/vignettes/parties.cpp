@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     };
 
     // Won on a diagonal by player 1: every token shows, the line's included.
-    const TGorvane gagnee = jouer({1, 2, 2, 3, 3, 4, 3, 4, 4, 5, 4});
+    const TGorvane gagnee = jouer({1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4});
     // Player 2 to move, no line yet.
     const TGorvane enCours = jouer({4, 4, 3, 5, 6});
     // Seven moves, three undone: the board shown is the fourth, the later ones kept for redo.
