@@ -2,11 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -23,27 +18,6 @@ class TAccessibleGrille;
 const char *const ProprieteBarreFenetre = "grvBarreDeFenetre";
 
 bool barreDeFenetre(const QObject *objet) { return objet && objet->property(ProprieteBarreFenetre).toBool(); }
-
-// The AT-SPI event "object:property-change:<propriete>" of an object, with its new text, sent
-// on the connection Qt's own bridge holds to the accessibility bus and under the path it gives
-// the object, so that a reader finds the object in this application. Nothing without a bridge.
-void EnvoyerTexte(QAccessibleInterface *iface, const char *propriete, const QString &texte)
-{
-    QDBusConnection bus(QStringLiteral("a11y"));
-    if (!iface || !bus.isConnected())
-        return;
-    const QString racine = QStringLiteral("/org/a11y/atspi/accessible/");
-    QDBusMessage signal =
-        QDBusMessage::createSignal(racine + QString::number(QAccessible::uniqueId(iface)),
-                                   QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    QDBusArgument application;
-    application.beginStructure();
-    application << bus.baseService() << QDBusObjectPath(racine + QStringLiteral("root"));
-    application.endStructure();
-    signal << QString::fromLatin1(propriete) << 0 << 0 << QVariant::fromValue(QDBusVariant(texte))
-           << QVariant::fromValue(application);
-    bus.send(signal);
-}
 
 // A part of the table with no widget of its own, and no children: a header or a cell.
 class TAccessibleElement : public QAccessibleInterface {
@@ -323,14 +297,10 @@ private:
         QAccessibleEvent evenement(iface, type);
         QAccessible::updateAccessibility(&evenement);
     }
-    // Qt's event for a name or a description carries the object instead of the new text, and
-    // Orca speaks nothing of it; the standard event with the text, sent alongside, is the one
-    // it speaks for the place where it stands (and drops elsewhere), and it keeps a reader's
-    // copy of the text true.
     static void signalerTexte(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)
     {
         signaler(iface, type);
-        EnvoyerTexte(iface, type == QAccessible::NameChanged ? "accessible-name" : "accessible-description", texte);
+        SignalerTexteAuLecteur(iface, type, texte);
     }
 
     TAvecGrilleAccessible &source_;

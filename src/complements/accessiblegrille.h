@@ -5,6 +5,7 @@
 #ifndef GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 #define GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 
+#include <QAccessible>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -78,5 +79,12 @@ void ExposerBarreEtat(QStatusBar *barre, std::function<QString()> texteLu);
 // An item of a menu bar, without a menu, that a reader reads by this name instead of its
 // text: a text of punctuation alone reaches speech as nothing.
 void NommerPourLecteur(QAction *itemDeBarre, const QString &nom);
+
+// Tells the platform's readers that iface's name or description (type NameChanged or
+// DescriptionChanged) is now texte, beyond Qt's own event, which it follows. On Linux, Qt's
+// event carries the object instead of the new text, and Orca speaks nothing of it: the
+// standard AT-SPI event with the text, sent alongside, is the one it speaks for the place
+// where it stands (and drops elsewhere), and it keeps a reader's copy of the text true.
+void SignalerTexteAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);
 
 #endif

@@ -50,4 +50,11 @@ private:
     QString chemin_;
 };
 
+// Path of the settings file nom of the program file programme: beside the program when it is
+// there already, or when the program's folder takes a new file (on POSIX systems, outside
+// /usr, which belongs to the package manager), as in a portable copy or a build tree;
+// otherwise in the folder dossier, made if missing, of the user's settings
+// ($XDG_CONFIG_HOME, on Windows the application data folder).
+QString CheminParametres(const QString &programme, const QString &nom, const QString &dossier);
+
 #endif  // GRV_FICHIERINI_H

@@ -14,6 +14,8 @@ struct TIdentite {
     QString DossierIcones;         // its icons, as hicolor/<size>/apps/<Id>.<ext> below this folder (a resource)
     QString DossierConfiguration;  // its folder in the user's configuration folder
     QString NomLien;               // the link to the program when its path cannot go in a desktop entry
+    QString Classe;                // the type's class in Windows' registry, which its pattern's extension names
+    QString Description;           // the type as Windows' file manager names it
 };
 
 #endif

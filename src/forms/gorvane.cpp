@@ -3,16 +3,13 @@
 #include "complements/accessiblegrille.h"
 #include "complements/application.h"
 #include "complements/modales.h"
+#include "complements/nomsfichiers.h"
 #include "complements/traductions.h"
 #include "desktop/association.h"
 #include "desktop/fichierini.h"
 #include "forms/couleurs_f.h"
 #include "forms/lignecommande.h"
 #include "forms/main_f.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -28,24 +25,15 @@ const TIdentite &IdentiteGorvane()
         .DossierIcones = QStringLiteral(":/icons"),
         .DossierConfiguration = QStringLiteral("gorvane"),
         .NomLien = QStringLiteral("GRV"),
+        .Classe = QStringLiteral("Grv"),
+        .Description = QStringLiteral("Partie de Gorvane"),
     };
     return identite;
 }
 
 QString CheminParametres(const QString &nom)
 {
-    const QFileInfo programme(QCoreApplication::applicationFilePath());
-    const QString aCote = programme.absoluteDir().filePath(nom);
-    // A file put there (a portable copy, a shared install whose administrator handed it to
-    // the users) is the one. None is made under /usr, which belongs to the package manager,
-    // even when the user (root) could write there.
-    const bool installe = programme.canonicalFilePath().startsWith(QLatin1String("/usr/"));
-    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(programme.absolutePath()).isWritable()))
-        return aCote;
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-        IdentiteGorvane().DossierConfiguration;
-    QDir().mkpath(dossier);
-    return dossier + QLatin1Char('/') + nom;
+    return CheminParametres(QCoreApplication::applicationFilePath(), nom, IdentiteGorvane().DossierConfiguration);
 }
 
 void DemarrerCouleurs(TFormMain &fenetre, const TFichierIni &fichier)
@@ -68,14 +56,12 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
     QGuiApplication::setDesktopFileName(IdentiteGorvane().Id);
     InstallerTraductions(application);
     InstallerAccessibilite();
-    QByteArrayList parametres;
-    for (int i = ligne.PremierArgument; i < argc; ++i)
-        parametres << QByteArray(argv[i]);  // a file name need not be text
+    const QByteArrayList parametres = ArgumentsNatifs(argc, argv).mid(ligne.PremierArgument);
 
     TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini")));
-    TAssociationFreedesktop association(IdentiteGorvane());
+    const std::unique_ptr<TAssociation> association = AssociationDuSysteme(IdentiteGorvane());
     DefinirCouleursPersonnalisees();
-    TFormMain fenetre(modales, fichierIni, association);
+    TFormMain fenetre(modales, fichierIni, *association);
     // Every start-up box comes before the window; the colours are in use when it first shows.
     try {
         fenetre.FormCreate(parametres);
