@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the missing packages of the sections of tools/packages.txt named as arguments
-# (run, test, orca, deb, bench, fuzz); does nothing when all are there.
+# (run, test, orca, deb, bench, fuzz, windows); does nothing when all are there.
 set -eu
 here=$(dirname "$0")
 [ $# -gt 0 ] || { echo "usage: $0 SECTION..." >&2; exit 2; }

@@ -35,8 +35,11 @@ private:
     QList<QPointer<QAction>> actions_;
 };
 
+// The platform's scan code of the main row's key 1; the keys 2 to 9 and 0 follow it, one apart.
+extern const quint32 CodeTouche1;
+
 // What the main row's key of digit n (1 to 9) types without a modifier in the keyboard layout in
-// use ("&" for 1 on AZERTY); empty where the platform does not say (other than X11).
+// use ("&" for 1 on AZERTY); empty where the platform does not say (Wayland, offscreen).
 QString CaractereDuChiffre(int chiffre);
 
 #endif

@@ -1,64 +1,16 @@
 #include "complements/voixlecteur.h"
 
-#include <QLoggingCategory>
+#include "complements/voixlecteur_plateforme.h"
+
 #include <QtGlobal>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
-#else
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #endif
-
-Q_LOGGING_CATEGORY(lcLecteur, "grv.lecteur")
 
 namespace {
 
 TVoieLecteur voie = TVoieLecteur::Indeterminee;
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Qt 6.4's AT-SPI bridge puts the object, not the new text, in the data of its name and
-// description events, and Orca 43 speaks nothing of them: the standard AT-SPI event
-// "object:property-change:accessible-<name|description>" with the text is sent by hand.
-// It assumes what Qt does not promise: that its bridge holds its connection to the
-// accessibility bus under the name "a11y", and names each object
-// /org/a11y/atspi/accessible/<QAccessible::uniqueId> on it. Orca speaks such a description
-// change for the object it stands on, and drops it elsewhere.
-const QString Connexion = QStringLiteral("a11y");
-
-void envoyerSurLeBus(QDBusConnection &bus, QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)
-{
-    const QString racine = QStringLiteral("/org/a11y/atspi/accessible/");
-    QDBusMessage signal =
-        QDBusMessage::createSignal(racine + QString::number(QAccessible::uniqueId(iface)),
-                                   QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    QDBusArgument application;
-    application.beginStructure();
-    application << bus.baseService() << QDBusObjectPath(racine + QStringLiteral("root"));
-    application.endStructure();
-    const QString propriete =
-        type == QAccessible::NameChanged ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description");
-    signal << propriete << 0 << 0 << QVariant::fromValue(QDBusVariant(texte)) << QVariant::fromValue(application);
-    bus.send(signal);
-}
-#endif
-
-TVoieLecteur trouverVoie()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return TVoieLecteur::Annonce;
-#else
-    if (QDBusConnection(Connexion).isConnected())
-        return TVoieLecteur::BusDeQt;
-    qCWarning(lcLecteur).noquote()
-        << "Lecteur d'écran : pas de connexion de Qt au bus d'accessibilité ; les annonces du jeu passent par "
-           "les seuls événements standard, qu'un lecteur peut taire.";
-    return TVoieLecteur::EvenementsStandard;
-#endif
-}
 
 }  // namespace
 
@@ -73,16 +25,15 @@ void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const Q
     if (!QAccessible::isActive())
         return;
     if (voie == TVoieLecteur::Indeterminee)
-        voie = trouverVoie();
+        voie = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? TVoieLecteur::Annonce : VoiePlateforme();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own way to have a text spoken: the news, not a name kept true.
     if (type == QAccessible::DescriptionChanged && !texte.isEmpty()) {
         QAccessibleAnnouncementEvent annonce(iface, texte);
         QAccessible::updateAccessibility(&annonce);
     }
 #else
-    if (voie == TVoieLecteur::BusDeQt) {
-        QDBusConnection bus(Connexion);
-        envoyerSurLeBus(bus, iface, type, texte);
-    }
+    if (voie == TVoieLecteur::BusDeQt)
+        EnvoyerSurLeBus(iface, type, texte);
 #endif
 }

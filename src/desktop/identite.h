@@ -15,6 +15,8 @@ struct TIdentite {
     QString DossierConfiguration;  // its folder in the user's configuration folder
     QString NomLien;               // the link to the program when its path cannot go in a desktop entry
     QString Vignetteur;            // the program that draws a document's thumbnail, beside the program
+    QString Classe;                // the type's class in Windows' registry, which its pattern's extension names
+    QString Description;           // the type as Windows' file manager names it
 };
 
 #endif

@@ -1,9 +1,5 @@
 #include "desktop/programme.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-
 const TIdentite &IdentiteGorvane()
 {
     // GRV_ID and GRV_VIGNETTEUR come from the build, which installs the desktop files and the
@@ -18,20 +14,8 @@ const TIdentite &IdentiteGorvane()
         .DossierConfiguration = QStringLiteral("gorvane"),
         .NomLien = QStringLiteral("GRV"),
         .Vignetteur = QStringLiteral(GRV_VIGNETTEUR),
+        .Classe = QStringLiteral("Grv"),
+        .Description = QStringLiteral("Partie de Gorvane"),
     };
     return identite;
-}
-
-QString CheminParametres(const QString &nom, const QString &dossierProgramme)
-{
-    const QString aCote = QDir(dossierProgramme).filePath(nom);
-    // A file put there (a portable copy, a shared install whose administrator handed it to
-    // the users) is the one. None is made under /usr, which belongs to the package manager,
-    // even when the user (root) could write there.
-    const bool installe =
-        (QFileInfo(dossierProgramme).canonicalFilePath() + QLatin1Char('/')).startsWith(QLatin1String("/usr/"));
-    if (QFileInfo::exists(aCote) || (!installe && QFileInfo(dossierProgramme).isWritable()))
-        return aCote;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-        IdentiteGorvane().DossierConfiguration + QLatin1Char('/') + nom;
 }

@@ -3,6 +3,7 @@
 #include "complements/accessiblegrille.h"
 #include "complements/application.h"
 #include "complements/modales.h"
+#include "complements/nomsfichiers.h"
 #include "complements/traductions.h"
 #include "desktop/association.h"
 #include "desktop/fichierini.h"
@@ -51,18 +52,16 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
     QGuiApplication::setDesktopFileName(IdentiteGorvane().Id);
     InstallerTraductions(application);
     InstallerAccessibilite();
-    QByteArrayList parametres;
-    for (int i = ligne.PremierArgument; i < argc; ++i)
-        parametres << QByteArray(argv[i]);  // a file name need not be text
+    const QByteArrayList parametres = ArgumentsNatifs(argc, argv).mid(ligne.PremierArgument);
 
     TFichierIni fichierIni(CheminParametres(QStringLiteral("GRV.ini"), QCoreApplication::applicationDirPath()));
     QDir().mkpath(QFileInfo(fichierIni.Chemin()).absolutePath());  // the user's folder, at a first start
-    TAssociationFreedesktop association(IdentiteGorvane());
+    const std::unique_ptr<TAssociation> association = AssociationDuSysteme(IdentiteGorvane());
     DefinirCouleursPersonnalisees();
     TFormMain fenetre(modales, fichierIni);
     // Every start-up box comes before the window; the colours are in use when it first shows.
     try {
-        DemarrerFenetre(fenetre, modales, association, parametres);
+        DemarrerFenetre(fenetre, modales, *association, parametres);
     } catch (const std::exception &e) {
         application.SignalerEchec(e);
     }

@@ -4,6 +4,7 @@
 #include "complements/application.h"
 #include "complements/chiffresparposition.h"
 #include "complements/modales.h"
+#include "complements/nomsfichiers.h"
 #include "desktop/fichierini.h"
 #include "forms/paroles.h"
 #include "forms/plateau.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,21 +24,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <sys/stat.h>
-
 namespace {
 
 // Qt's name filters; the dialogs hide the pattern behind each description, which is shown as
 // written ("*.*" means every file, as users expect).
 const QStringList FiltresParties = {QStringLiteral("Parties de Gorvane (*.grv) (*.grv)"),
                                     QStringLiteral("Tous fichiers (*.*) (*)")};
-
-// A regular file, or a link to one, under exactly these bytes: a name need not be text.
-bool estFichier(const QByteArray &chemin)
-{
-    struct stat etat {};
-    return ::stat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
-}
 
 }  // namespace
 
@@ -445,7 +436,7 @@ void TFormMain::ChangerNomPartie(const QByteArray &fichier)
     // Bytes that are not UTF-8 (an old archive's Latin-1 name) show as U+FFFD; the file
     // itself is opened and saved under its own bytes.
     FichierPartie = fichier;
-    NomPartie = QFile::decodeName(fichier);
+    NomPartie = NomLisible(fichier);
     setWindowTitle(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
     // A reader reads the file's name without its folders, which it would spell out sign by sign.
     setAccessibleName(NomPartie.isEmpty()
@@ -536,7 +527,7 @@ void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
         if (nom.isEmpty())
             return;
         OpenDialog.Depart = nom;  // the dialog opens on the name last confirmed
-        fichier = QFile::encodeName(nom);
+        fichier = NomNatif(nom);
     }
     FermerPartie();
     ChangerNomPartie(fichier);
@@ -576,7 +567,7 @@ void TFormMain::MenuItemPartieEnregistrerClick()
         const QString nom = DemanderNomEnregistrement();
         if (nom.isEmpty())
             return;
-        ChangerNomPartie(QFile::encodeName(nom));
+        ChangerNomPartie(NomNatif(nom));
     }
     if (Partie->Enregistrer(FichierPartie.toStdString()))
         Dire(EnregistreeDite(QFileInfo(NomPartie).fileName()));
@@ -594,7 +585,7 @@ void TFormMain::MenuItemPartieEnregistrerSousClick()
     const QString nom = DemanderNomEnregistrement();
     if (nom.isEmpty())
         return;
-    ChangerNomPartie(QFile::encodeName(nom));
+    ChangerNomPartie(NomNatif(nom));
     MenuItemPartieEnregistrerClick();
 }
 
@@ -678,7 +669,7 @@ void TFormMain::FormCreate(const QByteArrayList &parametres)
     if (parametres.isEmpty())
         return;
     // Only the first argument counts: the saved game to open.
-    if (estFichier(parametres.first()))
+    if (EstFichier(parametres.first()))
         Ouvrir(parametres.first());
     else
         Erreur(

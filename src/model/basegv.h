@@ -131,6 +131,7 @@ public:
     uint8_t JouerCoup(int colonne);
 
     // Saved-game file. Both give true on success, never throw and never keep the file open.
+    // The name is the system's own bytes on POSIX systems, UTF-8 on Windows.
     bool Enregistrer(const std::string &nomFichier) const;
     bool Charger(const std::string &nomFichier);
 

@@ -5,7 +5,7 @@
 #include "complements/application.h"
 #include "complements/modales.h"
 #include "complements/traductions.h"
-#include "desktop/association.h"
+#include "desktop/association_freedesktop.h"
 #include "desktop/fichierini.h"
 #include "forms/gorvane.h"
 #include "forms/main_f.h"

@@ -1,4 +1,4 @@
-#include "desktop/association.h"
+#include "desktop/association_freedesktop.h"
 #include "fichiers.h"
 #include "forms/gorvane.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/association.h"
+#include "desktop/association_freedesktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -337,4 +337,9 @@ void TAssociationFreedesktop::ActualiserCaches()
 {
     for (const auto &[outil, dossier] : std::exchange(outils_, {}))
         lancerOutil(outil, dossier);
+}
+
+std::unique_ptr<TAssociation> AssociationDuSysteme(const TIdentite &identite)
+{
+    return std::make_unique<TAssociationFreedesktop>(identite);
 }

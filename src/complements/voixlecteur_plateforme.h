@@ -1,0 +1,13 @@
+// What differs by platform in how a text reaches a screen reader (voixlecteur): one file for
+// AT-SPI, the accessibility bus of Linux desktops, one for Windows.
+#ifndef GRV_COMPLEMENTS_VOIXLECTEUR_PLATEFORME_H
+#define GRV_COMPLEMENTS_VOIXLECTEUR_PLATEFORME_H
+
+#include "complements/voixlecteur.h"
+
+// The way found on the first call made while a reader is active (Qt before 6.8).
+TVoieLecteur VoiePlateforme();
+// With the way BusDeQt: the text sent beside Qt's event, on Qt's own connection to the bus.
+void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);
+
+#endif

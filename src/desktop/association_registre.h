@@ -1,0 +1,26 @@
+// TAssociationRegistre: the saved-game type registered in Windows' registry.
+#ifndef GRV_ASSOCIATION_REGISTRE_H
+#define GRV_ASSOCIATION_REGISTRE_H
+
+#include "desktop/association.h"
+
+// Under HKEY_CLASSES_ROOT, for the identity's pattern "*.<ext>" and class <Classe>:
+//   .<ext>                          (default) <Classe>, only when .<ext> is not there yet: a
+//                                   type another program registered first is left to it
+//   <Classe>                        (default) the identity's Description
+//   <Classe>\DefaultIcon            (default) "<program>,0"
+//   <Classe>\shell\open\command     (default) "\"<program>\" \"%1\""
+// A value is written only when it differs; ActualiserCaches then tells the shell that the
+// file types changed, so that its windows show the new icon and command.
+class TAssociationRegistre : public TAssociation {
+public:
+    explicit TAssociationRegistre(TIdentite identite);
+    void Associer(const QString &executable) override;
+    void ActualiserCaches() override;
+
+private:
+    TIdentite identite_;
+    bool change_ = false;
+};
+
+#endif  // GRV_ASSOCIATION_REGISTRE_H

@@ -1,0 +1,64 @@
+#!/bin/sh
+# Builds Qt for 64-bit Windows with MinGW-w64, from Debian's source of the very Qt the Linux
+# build uses (qt6-base, whose moc, rcc and uic then serve both builds), as static libraries:
+# GRV.exe needs no DLL beside it. Only what the game and its tests link: Core, Gui, Widgets,
+# Test and the Windows platform plugin. Installs into $GRV_QT_WINDOWS (default
+# ~/.cache/gorvane/qt-VERSION-mingw) and does nothing when that is already there; prints
+# the prefix. Run it niced: it is the long step (see docs/PERFORMANCE.md).
+set -eu
+racine=$(cd "$(dirname "$0")/../.." && pwd)
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+amont=${version%%+*}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/gorvane
+prefixe=${GRV_QT_WINDOWS:-$cache/qt-$amont-mingw}
+if [ -f "$prefixe/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+    echo "$prefixe"
+    exit 0
+fi
+travail=$cache/qt-$amont-mingw-construction
+mkdir -p "$travail"
+
+# The source package, from Debian's archive through apt, with a source list of its own:
+# the machine's apt configuration is left as it is.
+if [ ! -d "$travail/source" ]; then
+    apt=$travail/apt
+    mkdir -p "$apt/lists/partial" "$apt/parts" "$apt/cache/archives/partial" "$travail/paquet"
+    cat >"$apt/sources.list" <<SOURCES
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
+SOURCES
+    set -- -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts" \
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
+    apt-get "$@" -q update >&2
+    # The installed version's source when the archive still has it, the release's otherwise.
+    (cd "$travail/paquet" && { apt-get "$@" -q source --download-only "qt6-base=$version" >&2 ||
+        apt-get "$@" -q source --download-only qt6-base >&2; })
+    rm -rf "$travail/paquet/extrait"
+    dpkg-source -x "$(ls "$travail/paquet"/qt6-base_*.dsc)" "$travail/paquet/extrait" >&2
+    mv "$travail/paquet/extrait" "$travail/source"
+fi
+
+# The host's Qt: its code generators and their CMake packages.
+hote=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+rm -rf "$travail/build"
+debut=$(date +%s)
+cmake -S "$travail/source" -B "$travail/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw-w64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$hote" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefixe" \
+    -DBUILD_SHARED_LIBS=OFF \
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_static_runtime=ON \
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_vulkan=OFF \
+    -DINPUT_libpng=qt -DINPUT_libjpeg=qt -DINPUT_pcre=qt \
+    -DINPUT_harfbuzz=qt -DINPUT_freetype=qt -DINPUT_doubleconversion=qt >&2
+cmake --build "$travail/build" >&2
+cmake --install "$travail/build" >&2
+fin=$(date +%s)
+echo "Qt for Windows built in $((fin - debut)) s, $(du -sh "$prefixe" | cut -f1) in $prefixe" >&2
+echo "$prefixe"
