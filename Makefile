@@ -1,6 +1,6 @@
 # One entry point: every target installs the Debian packages it needs first, and no more
 # (the sections of tools/packages.txt).
-.PHONY: all build run test orca asan bench fuzz aleatoire deb clean
+.PHONY: all build run test orca asan bench fuzz aleatoire deb windows test-windows clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
@@ -68,6 +68,28 @@ fuzz:
 deb:
 	@sh tools/deps.sh run test deb
 	@sh tools/deb.sh
+
+# The game for 64-bit Windows, cross-built with MinGW-w64: prints the zip's path, under
+# build/windows/zip. Qt for Windows is built once, into ~/.cache/gorvane (the long step: see
+# docs/PERFORMANCE.md).
+QT_WINDOWS = $$(nice -n 15 sh tools/windows/qt.sh)
+
+windows:
+	@sh tools/deps.sh run windows
+	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=OFF >/dev/null
+	@cmake --build --preset windows
+	@cd build/windows && cpack >/dev/null && ls "$(CURDIR)"/build/windows/zip/*.zip
+
+# Its tests under Wine, in a Windows of their own under build/windows/wine.
+test-windows:
+	@sh tools/deps.sh run windows
+	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=ON >/dev/null
+	@cmake --build --preset windows
+	@# One Wine server for the whole run, rather than one started for each test program.
+	@mkdir -p build/windows/wine
+	WINEPREFIX="$(CURDIR)/build/windows/wine" wineserver -p 30
+	WINEPREFIX="$(CURDIR)/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
+	ctest --preset windows
 
 clean:
 	rm -rf build

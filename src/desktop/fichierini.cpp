@@ -172,6 +172,8 @@ void TFichierIni::EcrireEntier(const QString &section, const QString &cle, int32
         contenu = ancien.readAll();
         if (ancien.error() != QFileDevice::NoError)
             echec();
+        // Closed before the new file takes its name: Windows replaces no file held open.
+        ancien.close();
     }
     const QByteArray nouveau = ini::avecValeur(contenu, section.toUtf8(), cle.toUtf8(), QByteArray::number(valeur));
     if (ancien.exists() && nouveau == contenu) {

@@ -39,7 +39,9 @@ SOURCES
     mv "$travail/paquet/extrait" "$travail/source"
 fi
 
-# The host's Qt: its code generators and their CMake packages.
+# The host's Qt: its code generators and their CMake packages. Left out: what the game does
+# not use, and tablets, whose driver header Debian's source does not carry (its licence
+# forbids changes). OpenGL stays: Qt 6.4's Windows platform plugin does not build without it.
 hote=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 rm -rf "$travail/build"
 debut=$(date +%s)
@@ -53,12 +55,13 @@ cmake -S "$travail/source" -B "$travail/build" -G Ninja \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_static_runtime=ON \
     -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF \
-    -DFEATURE_vulkan=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
     -DINPUT_libpng=qt -DINPUT_libjpeg=qt -DINPUT_pcre=qt \
     -DINPUT_harfbuzz=qt -DINPUT_freetype=qt -DINPUT_doubleconversion=qt >&2
 cmake --build "$travail/build" >&2
 cmake --install "$travail/build" >&2
 fin=$(date +%s)
+rm -rf "$travail/build"  # 4 GB of objects; the source stays for a later build
 echo "Qt for Windows built in $((fin - debut)) s, $(du -sh "$prefixe" | cut -f1) in $prefixe" >&2
 echo "$prefixe"

@@ -1,0 +1,156 @@
+// The desktop layer through Windows itself: the registration read back with reg.exe, and
+// where the settings file goes.
+#include "desktop/association_registre.h"
+#include "desktop/fichierini.h"
+#include "desktop/programme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// reg.exe, the registry's own tool; its exit code.
+int reg(const QStringList &arguments, QString *sortie = nullptr)
+{
+    QProcess processus;
+    processus.start(QStringLiteral("reg"), arguments);
+    if (!processus.waitForFinished(60000))
+        return -1;
+    if (sortie)
+        *sortie = QString::fromLocal8Bit(processus.readAllStandardOutput());
+    return processus.exitCode();
+}
+
+// The default value of HKEY_CLASSES_ROOT\<cle> as reg export writes it, in UTF-16, which
+// keeps every character (reg query prints in the console's code page); "<absente>" without
+// the key.
+QString valeur(const QString &cle)
+{
+    QTemporaryDir dossier;
+    const QString fichier = QDir::toNativeSeparators(dossier.filePath(QStringLiteral("cle.reg")));
+    const QString nom = QStringLiteral("HKEY_CLASSES_ROOT\\") + cle;
+    if (reg({QStringLiteral("export"), nom, fichier, QStringLiteral("/y")}) != 0)
+        return QStringLiteral("<absente>");
+    QFile export_(fichier);
+    if (!export_.open(QIODevice::ReadOnly))
+        return QStringLiteral("<illisible>");
+    const QByteArray octets = export_.readAll();
+    const QString texte =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(octets.constData()) + 1, octets.size() / 2 - 1);
+    // The key's own section, then its "@=" line, whose '\' and '"' carry a backslash.
+    const QStringList lignes = texte.split(QStringLiteral("\r\n"));
+    const qsizetype section = lignes.indexOf(QLatin1Char('[') + nom + QLatin1Char(']'));
+    for (qsizetype i = section + 1; section >= 0 && i < lignes.size() && !lignes[i].isEmpty(); ++i) {
+        if (!lignes[i].startsWith(QLatin1String("@=\"")) || !lignes[i].endsWith(QLatin1Char('"')))
+            continue;
+        const QString echappee = lignes[i].mid(3, lignes[i].size() - 4);
+        QString valeur;
+        for (qsizetype j = 0; j < echappee.size(); ++j)
+            valeur += echappee[j] == QLatin1Char('\\') && j + 1 < echappee.size() ? echappee[++j] : echappee[j];
+        return valeur;
+    }
+    return QStringLiteral("<sans texte>");
+}
+
+// Each test registers its own type, so that the tests share the registry without meeting.
+class RegistreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString nom = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        identite.Motif = QStringLiteral("*.grv") + nom;
+        identite.Classe = QStringLiteral("Grv") + nom;
+        identite.Description = QStringLiteral("Partie de Gorvane");
+        extension = identite.Motif.mid(1);
+    }
+    void TearDown() override
+    {
+        for (const QString &cle : {extension, identite.Classe})
+            reg({QStringLiteral("delete"), QStringLiteral("HKCR\\") + cle, QStringLiteral("/f")});
+    }
+
+    TIdentite identite;
+    QString extension;
+};
+
+TEST_F(RegistreTest, firstStartWritesTheTableForTheProgramsFullPath)
+{
+    TAssociationRegistre(identite).Associer(QStringLiteral("C:/Jeux/Gorvane \u00e9t\u00e9 \u65e5/GRV.exe"));
+    const QString programme = QStringLiteral("C:\\Jeux\\Gorvane \u00e9t\u00e9 \u65e5\\GRV.exe");
+    EXPECT_EQ(valeur(extension), identite.Classe);
+    EXPECT_EQ(valeur(identite.Classe), QStringLiteral("Partie de Gorvane"));
+    EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\DefaultIcon")), programme + QStringLiteral(",0"));
+    EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\shell\\open\\command")),
+              QStringLiteral("\"%1\" \"%2\"").arg(programme, QStringLiteral("%1")));
+}
+
+TEST_F(RegistreTest, extensionAnotherProgramRegisteredIsLeftToIt)
+{
+    ASSERT_EQ(reg({QStringLiteral("add"), QStringLiteral("HKCR\\") + extension, QStringLiteral("/ve"),
+                   QStringLiteral("/d"), QStringLiteral("Autre.Document"), QStringLiteral("/f")}),
+              0);
+    TAssociationRegistre(identite).Associer(QStringLiteral("C:/Jeux/GRV.exe"));
+    EXPECT_EQ(valeur(extension), QStringLiteral("Autre.Document"));
+    EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\shell\\open\\command")),
+              QStringLiteral("\"C:\\Jeux\\GRV.exe\" \"%1\""));
+}
+
+TEST_F(RegistreTest, programStartedFromElsewhereTakesTheCommandAndIconOver)
+{
+    TAssociationRegistre(identite).Associer(QStringLiteral("C:/Ancien/GRV.exe"));
+    TAssociationRegistre(identite).Associer(QStringLiteral("D:/Nouveau dossier/GRV.exe"));
+    EXPECT_EQ(valeur(extension), identite.Classe);
+    EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\DefaultIcon")),
+              QStringLiteral("D:\\Nouveau dossier\\GRV.exe,0"));
+    EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\shell\\open\\command")),
+              QStringLiteral("\"D:\\Nouveau dossier\\GRV.exe\" \"%1\""));
+}
+
+// A class name the registry refuses (longer than a key's 255 characters): the failure names
+// the key, and the extension written before it stays.
+TEST_F(RegistreTest, refusedKeyThrowsWithItsNameAndKeepsWhatWasWritten)
+{
+    identite.Classe = QString(300, QLatin1Char('G'));
+    try {
+        TAssociationRegistre(identite).Associer(QStringLiteral("C:/Jeux/GRV.exe"));
+        FAIL() << "no failure";
+    } catch (const std::runtime_error &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(identite.Classe)) << e.what();
+    }
+    EXPECT_EQ(valeur(extension), identite.Classe);
+}
+
+// GRV.ini beside the program when its folder takes a file, written and read back under a
+// name beyond the ANSI code page; in the user's application data folder when not.
+TEST(CheminParametres, besideTheProgramWhenItsFolderTakesAFileElseInTheApplicationData)
+{
+    QTemporaryDir temporaire;
+    ASSERT_TRUE(temporaire.isValid());
+    const QString dossier = temporaire.filePath(QStringLiteral("Gorvane \u03b6 \u65e5\u672c"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString aCote = CheminParametres(QStringLiteral("GRV.ini"), dossier);
+    EXPECT_EQ(aCote, dossier + QStringLiteral("/GRV.ini"));
+    // As start-up writes the colours: one key after the other, each replacing the file.
+    TFichierIni ini(aCote);
+    const QStringList cles = {QStringLiteral("Fond"), QStringLiteral("Plateau"), QStringLiteral("Joueur1")};
+    for (qsizetype i = 0; i < cles.size(); ++i)
+        ini.EcrireEntier(QStringLiteral("Couleurs"), cles[i], 0x00FF8000 + static_cast<int>(i));
+    for (qsizetype i = 0; i < cles.size(); ++i)
+        EXPECT_EQ(TFichierIni(aCote).LireEntier(QStringLiteral("Couleurs"), cles[i], -1), 0x00FF8000 + i);
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GRV.ini")});
+
+    const QString ailleurs = CheminParametres(QStringLiteral("GRV.ini"), temporaire.filePath(QStringLiteral("absent")));
+    const QString donnees = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    ASSERT_FALSE(donnees.isEmpty());
+    EXPECT_EQ(QFileInfo(ailleurs).absoluteFilePath().toLower(),
+              (donnees + QStringLiteral("/gorvane/GRV.ini")).toLower());
+}
+
+}  // namespace
