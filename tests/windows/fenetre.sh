@@ -1,10 +1,13 @@
 #!/bin/bash
-# GRV.exe as a player on Windows meets it, under Wine on a virtual X server: its first start
-# registers saved games in the registry and puts GRV.ini beside it; a saved game named
-# beyond the ANSI code page then opens from its file through that registration, the digit
-# row's keys of a French keyboard play by their place, and Ctrl+E saves the game.
+# The game as a player on Windows unzips it (the build's installation, stripped), under Wine
+# on a virtual X server: its first start registers saved games in the registry and puts
+# GRV.ini beside it; a saved game named beyond the ANSI code page then opens from its file
+# through that registration, the digit row's keys of a French keyboard play by their place,
+# Ctrl+E saves the game, and quitting asks in Qt's French ("&Oui": Alt+O answers).
+# Arguments: cmake, the build folder.
 set -euo pipefail
-GRV=$1
+CMAKE=$1
+CONSTRUCTION=$2
 TEMP=$(mktemp -d)
 # A Windows of its own, in which .grv is not registered yet.
 export WINEPREFIX=$TEMP/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -41,8 +44,7 @@ valeur() {
 }
 
 dossier=$(printf '%s/Jeux %b/Gorvane' "$TEMP" '\u00e9t\u00e9')
-mkdir -p "$dossier"
-cp "$GRV" "$dossier/GRV.exe"
+"$CMAKE" --install "$CONSTRUCTION" --prefix "$dossier" --strip >/dev/null
 setxkbmap fr
 wineboot -i >/dev/null 2>&1
 
@@ -85,4 +87,14 @@ octet() { od -An -tu1 -j"$1" -N1 "$partie" | tr -d ' '; }
 [ "$(octet 4)" = 2 ] || echec "the saved game has $(octet 4) moves"
 [ "$(octet 100)" = 1 ] || echec "column 1 holds $(octet 100), not player 1's token"
 [ "$(octet 118)" = 2 ] || echec "column 4 holds $(octet 118), not player 2's token"
-echo "PASS: registered, GRV.ini beside the program, opened through the registration, played by key place, saved"
+
+# A game under way: quitting asks first, with Qt's buttons in French.
+xdotool key ctrl+q
+fenetre Confirmation
+xdotool key alt+o
+for i in $(seq 1 50); do
+    xdotool search --onlyvisible --name "$(basename "$partie")" >/dev/null || break
+    sleep 0.2
+done
+xdotool search --onlyvisible --name "$(basename "$partie")" >/dev/null && echec "Alt+O did not answer \"Oui\" to quitting"
+echo "PASS: registered, GRV.ini beside the program, opened through the registration, played by key place, saved, quit in French"
