@@ -87,7 +87,8 @@ test-windows:
 	@cmake --build --preset windows
 	@# One Wine server for the whole run, rather than one started for each test program.
 	@mkdir -p build/windows/wine
-	WINEPREFIX="$(CURDIR)/build/windows/wine" wineserver -p 30
+	@# A server an earlier run left behind serves as well.
+	WINEPREFIX="$(CURDIR)/build/windows/wine" wineserver -p 30 || true
 	WINEPREFIX="$(CURDIR)/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
 	ctest --preset windows
 

@@ -13,9 +13,14 @@
 
 namespace {
 
+// The user's own classes, which Windows merges into HKEY_CLASSES_ROOT: the machine's are
+// written only with administrator rights, which a player need not have.
+const QString Classes = QStringLiteral("Software\\Classes\\");
+
 [[noreturn]] void echec(const QString &cle)
 {
-    throw std::runtime_error(QStringLiteral("Impossible d'écrire la clé HKEY_CLASSES_ROOT\\%1").arg(cle).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Impossible d'écrire la clé HKEY_CURRENT_USER\\%1%2").arg(Classes, cle).toStdString());
 }
 
 // Closes a registry key whatever happens.
@@ -36,6 +41,7 @@ private:
     HKEY h_ = nullptr;
 };
 
+// A key of the classes as Windows sees them: the user's and the machine's merged.
 bool existe(const QString &nom)
 {
     Cle cle;
@@ -62,7 +68,7 @@ std::wstring valeurParDefaut(HKEY cle)
 bool ecrire(const QString &nom, const QString &valeur)
 {
     Cle cle;
-    if (::RegCreateKeyExW(HKEY_CLASSES_ROOT, nom.toStdWString().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, (Classes + nom).toStdWString().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                           KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, cle.adresse(), nullptr) != ERROR_SUCCESS)
         echec(nom);
     const std::wstring texte = valeur.toStdWString();

@@ -4,9 +4,10 @@
 
 #include "desktop/association.h"
 
-// Under HKEY_CLASSES_ROOT, for the identity's pattern "*.<ext>" and class <Classe>:
-//   .<ext>                          (default) <Classe>, only when .<ext> is not there yet: a
-//                                   type another program registered first is left to it
+// Under HKEY_CURRENT_USER\Software\Classes, which Windows merges into HKEY_CLASSES_ROOT (the
+// machine's classes take administrator rights), for the pattern "*.<ext>" and class <Classe>:
+//   .<ext>                          (default) <Classe>, only when HKEY_CLASSES_ROOT\.<ext> is not
+//                                   there yet: a type another program registered first is left to it
 //   <Classe>                        (default) the identity's Description
 //   <Classe>\DefaultIcon            (default) "<program>,0"
 //   <Classe>\shell\open\command     (default) "\"<program>\" \"%1\""

@@ -31,14 +31,16 @@ fenetre() {
     sleep 1
 }
 
-# The default value of HKEY_CLASSES_ROOT\<key> as reg export writes it, in UTF-16, which keeps
-# every character (reg query prints in the console's code page); its '\' and '"' unescaped.
+# The default value of HKEY_CURRENT_USER\Software\Classes\<key>, where the game registers its
+# type, as reg export writes it, in UTF-16, which keeps every character (reg query prints in
+# the console's code page); its '\' and '"' unescaped.
+CLASSES='HKEY_CURRENT_USER\Software\Classes'
 valeur() {
     local export="$TEMP/cle.reg"
     rm -f "$export"
-    wine reg export "HKEY_CLASSES_ROOT\\$1" "$(winepath -w "$export")" /y >/dev/null 2>&1 || return 0
+    wine reg export "$CLASSES\\$1" "$(winepath -w "$export")" /y >/dev/null 2>&1 || return 0
     iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' |
-        SECTION="[HKEY_CLASSES_ROOT\\$1]" awk '$0 == ENVIRON["SECTION"] { dedans = 1; next }
+        SECTION="[$CLASSES\\$1]" awk '$0 == ENVIRON["SECTION"] { dedans = 1; next }
             dedans && /^$/ { exit } dedans && /^@="/ { print substr($0, 3) }' |
         sed 's/^"//; s/"$//; s/\\\(.\)/\1/g'
 }
@@ -64,6 +66,18 @@ done
 kill "$PID"
 wait "$PID" 2>/dev/null || true
 PID=
+
+# Windows merges the user's classes into HKEY_CLASSES_ROOT, where the shell looks; Wine 8 does
+# not: the values read above are copied into this prefix's machine-wide classes, as Windows
+# would show them, for the shell to find.
+for cle in .grv Grv; do
+    wine reg export "$CLASSES\\$cle" "$(winepath -w "$TEMP/classe.reg")" /y >/dev/null 2>&1 ||
+        echec "$cle is not among the user's classes"
+    iconv -f UTF-16 -t UTF-8 "$TEMP/classe.reg" |
+        sed 's/^\[HKEY_CURRENT_USER\\Software\\Classes\\/[HKEY_LOCAL_MACHINE\\Software\\Classes\\/' |
+        iconv -f UTF-8 -t UTF-16 >"$TEMP/machine.reg"
+    wine reg import "$(winepath -w "$TEMP/machine.reg")" >/dev/null 2>&1 || echec "could not copy $cle into the machine's classes"
+done
 
 # A new game (version 1 in four bytes, every cell empty) opened from its file as the file manager would.
 mkdir -p "$TEMP/Parties"

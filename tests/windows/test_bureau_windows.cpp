@@ -28,14 +28,17 @@ int reg(const QStringList &arguments, QString *sortie = nullptr)
     return processus.exitCode();
 }
 
-// The default value of HKEY_CLASSES_ROOT\<cle> as reg export writes it, in UTF-16, which
-// keeps every character (reg query prints in the console's code page); "<absente>" without
-// the key.
-QString valeur(const QString &cle)
+// The user's classes, where the game registers its type. Wine does not merge them into
+// HKEY_CLASSES_ROOT as Windows does: they are read where they are written.
+const QString ClassesUtilisateur = QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\");
+
+// The default value of the key racine<cle> as reg export writes it, in UTF-16, which keeps
+// every character (reg query prints in the console's code page); "<absente>" without the key.
+QString valeur(const QString &cle, const QString &racine = ClassesUtilisateur)
 {
     QTemporaryDir dossier;
     const QString fichier = QDir::toNativeSeparators(dossier.filePath(QStringLiteral("cle.reg")));
-    const QString nom = QStringLiteral("HKEY_CLASSES_ROOT\\") + cle;
+    const QString nom = racine + cle;
     if (reg({QStringLiteral("export"), nom, fichier, QStringLiteral("/y")}) != 0)
         return QStringLiteral("<absente>");
     QFile export_(fichier);
@@ -73,7 +76,8 @@ protected:
     void TearDown() override
     {
         for (const QString &cle : {extension, identite.Classe})
-            reg({QStringLiteral("delete"), QStringLiteral("HKCR\\") + cle, QStringLiteral("/f")});
+            for (const QString &racine : {ClassesUtilisateur, QStringLiteral("HKEY_CLASSES_ROOT\\")})
+                reg({QStringLiteral("delete"), racine + cle, QStringLiteral("/f")});
     }
 
     TIdentite identite;
@@ -97,7 +101,8 @@ TEST_F(RegistreTest, extensionAnotherProgramRegisteredIsLeftToIt)
                    QStringLiteral("/d"), QStringLiteral("Autre.Document"), QStringLiteral("/f")}),
               0);
     TAssociationRegistre(identite).Associer(QStringLiteral("C:/Jeux/GRV.exe"));
-    EXPECT_EQ(valeur(extension), QStringLiteral("Autre.Document"));
+    EXPECT_EQ(valeur(extension, QStringLiteral("HKEY_CLASSES_ROOT\\")), QStringLiteral("Autre.Document"));
+    EXPECT_EQ(valeur(extension), QStringLiteral("<absente>"));
     EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\shell\\open\\command")),
               QStringLiteral("\"C:\\Jeux\\GRV.exe\" \"%1\""));
 }
