@@ -28,11 +28,18 @@ QMessageBox::StandardButton TModalesQt::Message(QWidget *parent, QMessageBox::Ic
     return reponse;
 }
 
+// Windows' own open and save dialogs there, where every program shows them; elsewhere Qt's
+// own, the same on every desktop.
+#ifdef Q_OS_WIN
+constexpr QFileDialog::Options DialogueDeQt = {};
+#else
+constexpr QFileDialog::Options DialogueDeQt = QFileDialog::DontUseNativeDialog;
+#endif
+
 QString TModalesQt::Fichier(QWidget *parent, const TDemandeFichier &demande)
 {
     QFileDialog boite(parent, demande.Titre);
-    boite.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
-                     QFileDialog::HideNameFilterDetails);
+    boite.setOptions(DialogueDeQt | QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
     boite.setAcceptMode(demande.Mode);
     boite.setFileMode(QFileDialog::AnyFile);
     boite.setNameFilters(demande.Filtres);
