@@ -127,12 +127,11 @@ public:
     // Each changes what the reader was told, and tells it.
     void SignalerCase(int ligne, int colonne);
     void SignalerTout();
-    void SignalerAnnonce() { signalerTexte(lue(), QAccessible::DescriptionChanged, Description(lue())); }
-    // Leaving a place, its description empties (the table's turns to its help) before the
-    // reader lands on the cell.
-    void SignalerDepart(QAccessibleInterface *quittee)
+    // A place's description as it is now: the news where the reader stands, the table's help
+    // or nothing elsewhere (so a place left empties before the reader lands on the cell).
+    void SignalerDescription(QAccessibleInterface *lieu)
     {
-        signalerTexte(quittee, QAccessible::DescriptionChanged, quittee == this ? grille_.Aide : QString());
+        DireAuLecteur(lieu, QAccessible::DescriptionChanged, Description(lieu));
     }
     // The reader's cell becomes a new object, on which the focus is told: a reader drops what
     // it kept of the grid when the focus moves, and only then (Orca's review of the screen
@@ -291,19 +290,13 @@ private:
         const QString texte = grille_.EnTeteColonne(colonne);
         if (texte != entetes_.value(colonne)) {
             entetes_[colonne] = texte;
-            signalerTexte(EnTete(colonne), QAccessible::NameChanged, texte);
+            DireAuLecteur(EnTete(colonne), QAccessible::NameChanged, texte);
         }
     }
     static void signaler(QAccessibleInterface *iface, QAccessible::Event type)
     {
         QAccessibleEvent evenement(iface, type);
         QAccessible::updateAccessibility(&evenement);
-    }
-    // The text itself reaches the reader, which speaks a description change where it stands
-    // and keeps its copy of a name or a description true.
-    static void signalerTexte(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)
-    {
-        DireAuLecteur(iface, type, texte);
     }
 
     TAvecGrilleAccessible &source_;
@@ -370,7 +363,7 @@ void TAccessibleGrille::SignalerCase(int ligne, int colonne)
     const QString texte = grille_.TexteCase(ligne, colonne);
     if (texte != textes_.value(i)) {
         textes_[i] = texte;
-        signalerTexte(cellAt(ligne, colonne), QAccessible::NameChanged, texte);
+        DireAuLecteur(cellAt(ligne, colonne), QAccessible::NameChanged, texte);
     }
     signalerEnTete(colonne);
 }
@@ -384,10 +377,10 @@ void TAccessibleGrille::SignalerTout()
     retenir();
     for (int i = 0; i < textes_.size(); ++i)
         if (premiere || textes_[i] != avant.value(i))
-            signalerTexte(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::NameChanged, textes_[i]);
+            DireAuLecteur(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::NameChanged, textes_[i]);
     for (int c = 0; c < entetes_.size(); ++c)
         if (premiere || entetes_[c] != entetesAvant.value(c))
-            signalerTexte(EnTete(c), QAccessible::NameChanged, entetes_[c]);
+            DireAuLecteur(EnTete(c), QAccessible::NameChanged, entetes_[c]);
 }
 
 const char *const ProprieteNomLu = "grvNomLu";
@@ -562,7 +555,7 @@ void TAvecGrilleAccessible::Annoncer(const QString &texte, bool nouvelleGrille)
     if (nouvelleGrille && grille->RenouvelerCase())
         return;
     grille->SignalerFocus();
-    grille->SignalerAnnonce();
+    grille->SignalerDescription(grille->lue());
 }
 
 void TAvecGrilleAccessible::Taire()
@@ -572,7 +565,7 @@ void TAvecGrilleAccessible::Taire()
     annonce_.clear();
     // A reader that kept the text would say it again on coming back.
     if (TAccessibleGrille *grille = grilleDe(this))
-        grille->SignalerAnnonce();
+        grille->SignalerDescription(grille->lue());
 }
 
 void TAvecGrilleAccessible::Lire(int ligne, int colonne)
@@ -582,7 +575,7 @@ void TAvecGrilleAccessible::Lire(int ligne, int colonne)
     const bool dite = !annonce_.isEmpty();
     annonce_.clear();
     if (grille && dite)
-        grille->SignalerDepart(quittee);
+        grille->SignalerDescription(quittee);
     ligneLue_ = ligne;
     colonneLue_ = colonne;
     if (grille)

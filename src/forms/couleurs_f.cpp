@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr TValeurCouleur Noir = 0x000000;
 constexpr TValeurCouleur Bleu = 0xFF0000;
 constexpr TValeurCouleur Jaune = 0x00FFFF;
 constexpr TValeurCouleur Rouge = 0x0000FF;

@@ -341,16 +341,14 @@ void TFormMain::keyPressEvent(QKeyEvent *e)
 {
     // A disabled command ignores its shortcut, which then reaches the window unused: a
     // reader is told why nothing happened.
-    const std::array<std::pair<QAction *, QString>, 3> commandes = {{
-        {MenuItemDefaire, RienADefaire()},
-        {MenuItemRefaire, RienARefaire()},
-        {MenuItemPartieEnregistrer, RienAEnregistrer(Partie.get())},
-    }};
+    const std::array<QAction *, 3> commandes = {MenuItemDefaire, MenuItemRefaire, MenuItemPartieEnregistrer};
     const QKeySequence touche(e->keyCombination());
-    for (const auto &[commande, texte] : commandes)
+    for (QAction *commande : commandes)
         if (touche == commande->shortcut() && !commande->isEnabled()) {
             if (!e->isAutoRepeat())
-                Dire(texte);
+                Dire(commande == MenuItemDefaire       ? RienADefaire()
+                         : commande == MenuItemRefaire ? RienARefaire()
+                                                       : RienAEnregistrer(Partie.get()));
             return;
         }
     QMainWindow::keyPressEvent(e);
