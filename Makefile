@@ -80,10 +80,13 @@ windows:
 	@cmake --build --preset windows
 	@cd build/windows && cpack >/dev/null && ls "$(CURDIR)"/build/windows/zip/*.zip
 
-# Its tests under Wine, in a Windows of their own under build/windows/wine.
+# Its tests under Wine, in a Windows of their own under build/windows/wine; the Linux game
+# beside them, whose saved games the Windows game's must equal and which opens them.
 test-windows:
 	@sh tools/deps.sh run windows
-	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=ON >/dev/null
+	@cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
+	@cmake --build --preset default --target GRV
+	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
 	@cmake --build --preset windows
 	@# One Wine server for the whole run, rather than one started for each test program.
 	@mkdir -p build/windows/wine

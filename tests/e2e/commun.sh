@@ -64,28 +64,8 @@ demarrer() {
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"  # X, Y, WIDTH, HEIGHT
 }
 
-capturer() { import -window root "$TEMP/ecran.png"; }
-
-# The colour of a screen pixel, as rrggbb.
-pixel() {
-    convert "$TEMP/ecran.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'
-}
-
-# The board's layout on screen, from the window's geometry and the menu bar's height
-# (the first black row below the window's top, the client area being black).
-mesurer() {
-    capturer
-    BARRE=0
-    while [ "$BARRE" -lt 60 ] && [ "$(pixel $((X + 3)) $((Y + BARRE)))" != 000000 ]; do BARRE=$((BARRE + 1)); done
-    CW=$WIDTH
-    CH=$((HEIGHT - BARRE))
-    local m=$((CW < CH ? CW : CH))
-    T=$((m / 9))
-    OX=$(((CW - 7 * T) / 2))
-    OY=$(((CH - 6 * T) / 2))
-}
-# Screen coordinates of the centre of cell (column, row).
-centre() { echo "$((X + OX + ($1 - 1) * T + T / 2)) $((Y + BARRE + OY + (6 - $2) * T + T / 2))"; }
+# The screen read back: capturer, pixel, mesurer, centre.
+source "$(dirname "${BASH_SOURCE[0]}")/ecran.sh"
 
 # Stops the program of PID (started here or found by its window) and waits until no main
 # window is left, so that the next search cannot find this one.

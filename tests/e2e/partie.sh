@@ -5,29 +5,7 @@ source "$(dirname "$0")/commun.sh"
 FIXTURE=$(dirname "$0")/fixtures/victoire-colonne1.grv
 demarrer
 mesurer
-xdotool key ctrl+n
-sleep 0.3
-for tour in 1 2 3 4; do
-    xdotool key 1
-    sleep 0.6
-    [ "$tour" = 4 ] && break
-    xdotool mousemove $(centre 2 3) sleep 0.1 click 1
-    sleep 0.6
-done
-# The line blinks: within a second and a half the bottom cell of column 1 is seen both
-# as a yellow token and as a black hole.
-vu_jaune= vu_noir=
-for i in $(seq 1 12); do
-    capturer
-    case $(pixel $(centre 1 1)) in
-        ffff00) vu_jaune=1 ;;
-        000000) vu_noir=1 ;;
-        *) echec "cell (1, 1) is $(pixel $(centre 1 1))" ;;
-    esac
-    [ "$(pixel $(centre 2 1))" = ff0000 ] || echec "player 2's token is not red"
-    sleep 0.12
-done
-[ -n "$vu_jaune" ] && [ -n "$vu_noir" ] || echec "the winning line does not blink (shown: $vu_jaune, hidden: $vu_noir)"
+jouer_victoire 1 || echec "the game to a win went wrong"
 
 xdotool key ctrl+e
 DIALOGUE=$(timeout 10 xdotool search --sync --onlyvisible --name "Spécifiez un nom" | head -n 1) || echec "no save dialog"

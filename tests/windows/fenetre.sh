@@ -1,13 +1,19 @@
 #!/bin/bash
 # The game as a player on Windows unzips it (the build's installation, stripped), under Wine
 # on a virtual X server: its first start registers saved games in the registry and puts
-# GRV.ini beside it; a saved game named beyond the ANSI code page then opens from its file
-# through that registration, the digit row's keys of a French keyboard play by their place,
-# Ctrl+E saves the game, and quitting asks in Qt's French ("&Oui": Alt+O answers).
-# Arguments: cmake, the build folder.
+# GRV.ini beside it; a game won there by keys and clicks is saved through Windows' own dialog,
+# byte for byte as the Linux build saves the same game; a game the Linux build saved opens
+# from its file through the registration; a saved game named beyond the ANSI code page, played
+# by the digit row's keys of a French keyboard, is saved over and opens in the Linux build;
+# quitting asks in Qt's French ("&Oui": Alt+O answers).
+# Arguments: cmake, the build folder, the Linux build's GRV.
 set -euo pipefail
 CMAKE=$1
 CONSTRUCTION=$2
+GRV_LINUX=$3
+ICI=$(cd "$(dirname "$0")" && pwd)
+LINUX_GAGNEE=$ICI/../e2e/fixtures/victoire-colonne1.grv
+[ -x "$GRV_LINUX" ] || { echo "FAIL: no Linux build at \"$GRV_LINUX\" (configure with -DGRV_LINUX=...)" >&2; exit 1; }
 TEMP=$(mktemp -d)
 # A Windows of its own, in which .grv is not registered yet.
 export WINEPREFIX=$TEMP/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -15,6 +21,8 @@ PID=
 terminer() {
     [ -z "$PID" ] || kill "$PID" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
+    # The desktop's cache tools the Linux build's start leaves on its folders end first.
+    for i in $(seq 1 100); do pgrep -f -- "$TEMP/" >/dev/null || break; sleep 0.1; done
     rm -rf "$TEMP"
 }
 trap terminer EXIT
@@ -24,11 +32,23 @@ echec() {
     exit 1
 }
 
-# The window whose title holds the text, once shown, given the keyboard.
+# The screen read back: capturer, pixel, mesurer, centre, clignote.
+source "$ICI/../e2e/ecran.sh"
+
+# The window whose title holds the text, once shown, given the keyboard; its client area's
+# geometry in X, Y, WIDTH, HEIGHT.
 fenetre() {
     FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || echec "no window \"$1\""
     xdotool windowfocus --sync "$FENETRE"
     sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
+}
+
+# Stops the program of PID, started here.
+arreter() {
+    kill "$PID" 2>/dev/null || true
+    wait "$PID" 2>/dev/null || true
+    PID=
 }
 
 # The default value of HKEY_CURRENT_USER\Software\Classes\<key>, where the game registers its
@@ -50,7 +70,9 @@ dossier=$(printf '%s/Jeux %b/Gorvane' "$TEMP" '\u00e9t\u00e9')
 setxkbmap fr
 wineboot -i >/dev/null 2>&1
 
-# First start: the registration table, and the colours written beside the program.
+# First start, from the folder a player's file dialog opens on: the registration table, and
+# the colours written beside the program.
+cd "$TEMP"
 wine "$dossier/GRV.exe" &
 PID=$!
 fenetre "Zorvel's Gorvane"
@@ -63,9 +85,23 @@ commande=$(valeur 'Grv\shell\open\command')
 for cle in Fond Plateau Joueur1 Joueur2; do
     grep -q "^$cle=" "$dossier/GRV.ini" || echec "GRV.ini has no $cle: $(cat "$dossier/GRV.ini" 2>&1)"
 done
-kill "$PID"
-wait "$PID" 2>/dev/null || true
-PID=
+
+# The game the Linux build's window test plays: player 1 by the key that types "&" on
+# AZERTY (column 1), player 2 by clicks in column 2, until player 1's line blinks.
+mesurer
+jouer_victoire ampersand || echec "the game to a win went wrong"
+# Saved through Windows' own dialog, the extension added by it: the very bytes the Linux
+# build saves for this game.
+xdotool key ctrl+e
+fenetre "Spécifiez un nom à votre partie de sauvegarde"
+xdotool type --delay 50 victoire
+xdotool key Return
+for i in $(seq 1 50); do [ -f "$TEMP/victoire.grv" ] && break; sleep 0.2; done
+[ -f "$TEMP/victoire.grv" ] || echec "no victoire.grv saved in the dialog's folder: $(ls "$TEMP")"
+cmp "$TEMP/victoire.grv" "$LINUX_GAGNEE" || echec "the game saved on Windows differs from the Linux build's bytes"
+xdotool search --onlyvisible --name "Zorvel's Gorvane \[.*victoire\.grv\]" >/dev/null ||
+    echec "the caption does not name the saved game"
+arreter
 
 # Windows merges the user's classes into HKEY_CLASSES_ROOT, where the shell looks; Wine 8 does
 # not: the values read above are copied into this prefix's machine-wide classes, as Windows
@@ -79,13 +115,27 @@ for cle in .grv Grv; do
     wine reg import "$(winepath -w "$TEMP/machine.reg")" >/dev/null 2>&1 || echec "could not copy $cle into the machine's classes"
 done
 
-# A new game (version 1 in four bytes, every cell empty) opened from its file as the file manager would.
+# The game the Linux build saved, opened as the file manager would: the board it stores.
 mkdir -p "$TEMP/Parties"
+cp "$LINUX_GAGNEE" "$TEMP/Parties/linux.grv"
+wine start /unix "$TEMP/Parties/linux.grv"
+fenetre "linux.grv"
+PID=$(xdotool getwindowpid "$FENETRE")
+mesurer
+[ "$(pixel $(centre 1 4))" = ffff00 ] || echec "the Linux build's game lacks player 1's fourth token in column 1"
+[ "$(pixel $(centre 2 3))" = ff0000 ] || echec "the Linux build's game lacks player 2's token in column 2"
+[ "$(pixel $(centre 2 4))" = 000000 ] || echec "the Linux build's game shows a token above column 2's"
+arreter
+
+# A new game (version 1 in four bytes, every cell empty) opened from its file as the file manager would.
 partie=$(printf '%s/Parties/partie %b.grv' "$TEMP" '\u03b6\u65e5')
 { printf '\001'; head -c 1821 /dev/zero; } >"$partie"
 wine start /unix "$partie"
 fenetre "$(basename "$partie")"
-# Columns 1 then 4 by the keys that type "&" and "'" on AZERTY; each token falls for 0.3 s.
+# Shift with the digit row's first key (typing "1") and the keypad's 1 play nothing; then
+# columns 1 and 4 by the keys that type "&" and "'" on AZERTY; each token falls for 0.3 s.
+xdotool key shift+ampersand KP_1
+sleep 1
 xdotool key ampersand
 sleep 1.5
 xdotool key apostrophe
@@ -111,4 +161,20 @@ for i in $(seq 1 50); do
     sleep 0.2
 done
 xdotool search --onlyvisible --name "$(basename "$partie")" >/dev/null && echec "Alt+O did not answer \"Oui\" to quitting"
-echo "PASS: registered, GRV.ini beside the program, opened through the registration, played by key place, saved, quit in French"
+
+# The game saved on Windows, opened by the Linux build: player 1's token in column 1, player
+# 2's in column 4.
+(
+    export HOME=$TEMP/linux XDG_CONFIG_HOME=$TEMP/linux/config XDG_DATA_HOME=$TEMP/linux/data \
+        XDG_RUNTIME_DIR=$TEMP/linux/run QT_QPA_PLATFORM=xcb
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    exec "$GRV_LINUX" "$partie"
+) &
+PID=$!
+fenetre "Zorvel's Gorvane \[.*$(basename "$partie")\]"
+mesurer
+[ "$(pixel $(centre 1 1))" = ffff00 ] || echec "the Linux build shows $(pixel $(centre 1 1)) for player 1's token"
+[ "$(pixel $(centre 4 1))" = ff0000 ] || echec "the Linux build shows $(pixel $(centre 4 1)) for player 2's token"
+[ "$(pixel $(centre 1 2))" = 000000 ] || echec "the Linux build shows a token above player 1's"
+arreter
+echo "PASS: registered, GRV.ini beside the program, a game won and saved as the Linux build saves it, the Linux build's game opened through the registration, a game played by key place saved over its file and opened on Linux, quit in French"
