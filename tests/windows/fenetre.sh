@@ -8,6 +8,8 @@
 # quitting asks in Qt's French ("&Oui": Alt+O answers).
 # Arguments: cmake, the build folder, the Linux build's GRV.
 set -euo pipefail
+# Names beyond ASCII, for Wine's paths and xdotool's titles alike.
+export LC_ALL=C.UTF-8
 CMAKE=$1
 CONSTRUCTION=$2
 GRV_LINUX=$3
@@ -44,11 +46,17 @@ fenetre() {
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
 }
 
-# Stops the program of PID, started here.
+# Stops the program of PID and waits until its window is gone, so that the next start
+# neither meets it nor finds its window.
 arreter() {
     kill "$PID" 2>/dev/null || true
     wait "$PID" 2>/dev/null || true
     PID=
+    for i in $(seq 1 100); do
+        xdotool search --onlyvisible --name "Zorvel's Gorvane" >/dev/null || return 0
+        sleep 0.1
+    done
+    echec "the game's window did not close"
 }
 
 # The default value of HKEY_CURRENT_USER\Software\Classes\<key>, where the game registers its
@@ -134,6 +142,8 @@ wine start /unix "$partie"
 fenetre "$(basename "$partie")"
 # Shift with the digit row's first key (typing "1") and the keypad's 1 play nothing; then
 # columns 1 and 4 by the keys that type "&" and "'" on AZERTY; each token falls for 0.3 s.
+# (Wine 8 gives the keys of "é" and "è" no scan code under a UTF-8 locale, which the names
+# here need: clavier.sh reads that row's characters under another.)
 xdotool key shift+ampersand KP_1
 sleep 1
 xdotool key ampersand

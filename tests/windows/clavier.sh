@@ -1,0 +1,12 @@
+#!/bin/bash
+# The digit row's characters under two X keyboard layouts, which Wine hands to Windows' own.
+# Inside xvfb-run. Argument: the test program.
+# Wine 8 gives the keys whose characters lie beyond ASCII (é, è on AZERTY) no place in its
+# layout under a UTF-8 locale; under a locale name without a character set (not installed,
+# so the C locale's behaviour) it places them, and takes the language for Windows' own.
+set -euo pipefail
+for cas in fr:fr_FR us:en_US; do
+    setxkbmap "${cas%%:*}"
+    env -u LANG -u LANGUAGE LC_ALL="${cas#*:}" GRV_DISPOSITION="${cas%%:*}" wine "$1" ||
+        { echo "FAIL: under the layout ${cas%%:*}" >&2; exit 1; }
+done
