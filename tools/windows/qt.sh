@@ -3,14 +3,33 @@
 # build uses (qt6-base, whose moc, rcc and uic then serve both builds), as static libraries:
 # GRV.exe needs no DLL beside it. Only what the game and its tests link: Core, Gui, Widgets,
 # Test and the Windows platform plugin. Installs into $GRV_QT_WINDOWS (default
-# ~/.cache/gorvane/qt-VERSION-mingw) and does nothing when that is already there; prints
-# the prefix. Run it niced: it is the long step (see docs/PERFORMANCE.md).
+# ~/.cache/gorvane/qt-VERSION-mingw-HASH, HASH that of the options and the toolchain file)
+# and does nothing when that is already there; prints the prefix. Run it niced: it is the
+# long step (see docs/PERFORMANCE.md).
 set -eu
 racine=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 amont=${version%%+*}
+
+# Left out: what the game does not use, and tablets, whose driver header Debian's source does
+# not carry (its licence forbids changes). OpenGL stays: Qt 6.4's Windows platform plugin does
+# not build without it.
+options="-DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_static_runtime=ON
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
+    -DINPUT_libpng=qt -DINPUT_libjpeg=qt -DINPUT_pcre=qt
+    -DINPUT_harfbuzz=qt -DINPUT_freetype=qt -DINPUT_doubleconversion=qt"
+# A Qt built with other options or another toolchain file is another Qt: it gets a folder of
+# its own rather than being taken for this one.
+# shellcheck disable=SC2086 # one space between options, whatever the layout above
+empreinte=$({ echo $options; cat "$racine/cmake/mingw-w64.cmake"; } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/gorvane
-prefixe=${GRV_QT_WINDOWS:-$cache/qt-$amont-mingw}
+prefixe=${GRV_QT_WINDOWS:-$cache/qt-$amont-mingw-$empreinte}
 if [ -f "$prefixe/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
     echo "$prefixe"
     exit 0
@@ -39,26 +58,15 @@ SOURCES
     mv "$travail/paquet/extrait" "$travail/source"
 fi
 
-# The host's Qt: its code generators and their CMake packages. Left out: what the game does
-# not use, and tablets, whose driver header Debian's source does not carry (its licence
-# forbids changes). OpenGL stays: Qt 6.4's Windows platform plugin does not build without it.
+# The host's Qt: its code generators and their CMake packages.
 hote=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 rm -rf "$travail/build"
 debut=$(date +%s)
+# shellcheck disable=SC2086 # the options, one word each
 cmake -S "$travail/source" -B "$travail/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw-w64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$hote" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefixe" \
-    -DBUILD_SHARED_LIBS=OFF \
-    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_static_runtime=ON \
-    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
-    -DINPUT_libpng=qt -DINPUT_libjpeg=qt -DINPUT_pcre=qt \
-    -DINPUT_harfbuzz=qt -DINPUT_freetype=qt -DINPUT_doubleconversion=qt >&2
+    -DCMAKE_INSTALL_PREFIX="$prefixe" $options >&2
 cmake --build "$travail/build" >&2
 cmake --install "$travail/build" >&2
 fin=$(date +%s)
