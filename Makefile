@@ -73,10 +73,15 @@ deb:
 # build/windows/zip. Qt for Windows is built once, into ~/.cache/gorvane (the long step: see
 # docs/PERFORMANCE.md).
 QT_WINDOWS = $$(nice -n 15 sh tools/windows/qt.sh)
+# build/windows configured against that Qt; against another (built with other options) it is
+# configured from nothing, since CMake would keep the packages it found in the old one.
+CONFIGURER_WINDOWS = qt=$(QT_WINDOWS) && \
+	{ grep -qsx "CMAKE_PREFIX_PATH:[A-Z]*=$$qt" build/windows/CMakeCache.txt || rm -f build/windows/CMakeCache.txt; } && \
+	cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt"
 
 windows:
 	@sh tools/deps.sh run windows
-	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=OFF >/dev/null
+	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=OFF >/dev/null
 	@cmake --build --preset windows
 	@cd build/windows && cpack >/dev/null && ls "$(CURDIR)"/build/windows/zip/*.zip
 
@@ -86,7 +91,7 @@ test-windows:
 	@sh tools/deps.sh run windows
 	@cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
 	@cmake --build --preset default --target GRV
-	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
+	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
 	@cmake --build --preset windows
 	@# One Wine server for the whole run, rather than one started for each test program.
 	@mkdir -p build/windows/wine
