@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the window tests of both builds: screenshots of the virtual X server, their
 # pixels, and the board's cells on screen. Needs TEMP, and X, Y, WIDTH, HEIGHT of the main
 # window's client area (from xdotool getwindowgeometry --shell).
