@@ -1,10 +1,11 @@
 # One entry point: every target installs the Debian packages it needs first, and no more
 # (the sections of tools/packages.txt).
-.PHONY: all build run test orca asan bench fuzz aleatoire deb windows test-windows clean
+.PHONY: all build run test orca asan bench fuzz aleatoire deb windows test-windows bench-windows clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
 GRAINE ?= 20261215
+TOURS_WINDOWS ?= 21
 PARTIE_GAGNEE = tests/e2e/fixtures/victoire-colonne1.grv
 
 all: build
@@ -99,6 +100,15 @@ test-windows:
 	WINEPREFIX="$(CURDIR)/build/windows/wine" wineserver -p 30 || true
 	WINEPREFIX="$(CURDIR)/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
 	ctest --preset windows
+
+# Start-up of the Windows build under Wine against a bare Qt window under Wine, in a Windows
+# of its own under build/windows/wine-bench.
+bench-windows:
+	@sh tools/deps.sh run windows bench
+	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=OFF -DGRV_BENCH=ON >/dev/null
+	@cmake --build --preset windows --target fenetre_nue grv_mesure
+	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" xvfb-run -a -s -noreset bench/demarrage_wine.sh \
+		build/windows/bench/grv_mesure.exe build/windows/bench/fenetre_nue.exe $(PARTIE_GAGNEE) $(TOURS_WINDOWS)
 
 clean:
 	rm -rf build

@@ -6,6 +6,9 @@
 # Usage: bench/demarrage.sh grv_mesure fenetre_nue partie.grv [rounds]   (inside xvfb-run -a)
 # grv_mesure is the game with the measurement watching it; the bare window measures itself
 # when given --mesure-demarrage.
+# DEMARRAGE_LANCEUR: the words each program is started with (wine). DEMARRAGE_OUBLIER: a
+# shell command that makes the next start a first start, where a new home would not (the
+# settings file and the registry under Wine); its table replaces the new home's.
 set -euo pipefail
 GRV=$1 NUE=$2 PARTIE=$3 TOURS=${4:-21}
 TEMP=$(mktemp -d)
@@ -16,7 +19,8 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 mesurer() {  # prints "milliseconds peak-kB"
     local debut sortie
     debut=$(date +%s%N)
-    sortie=$("$@" 2>/dev/null | grep '^affiche')
+    # Windows ends its lines with a carriage return.
+    sortie=$(${DEMARRAGE_LANCEUR:-} "$@" 2>/dev/null | grep '^affiche' | tr -d '\r')
     set -- $sortie
     echo "$((($2 - debut) / 1000)) $3"
 }
@@ -29,6 +33,11 @@ mesurer_neuf() {
     # that they take no processor from it.
     while pgrep -f -- "$maison" >/dev/null; do sleep 0.01; done
     rm -rf "$maison"
+}
+# The same after DEMARRAGE_OUBLIER, outside the time measured.
+mesurer_oublie() {
+    bash -c "$DEMARRAGE_OUBLIER"
+    mesurer "$@"
 }
 mediane() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -55,6 +64,11 @@ tableau() {
 mesurer "$GRV" >/dev/null  # first start: registration files written, caches warm
 mesurer "$NUE" --mesure-demarrage >/dev/null
 tableau mesurer "Home set up"
-mesurer_neuf "$GRV" >/dev/null
-mesurer_neuf "$NUE" --mesure-demarrage >/dev/null
-tableau mesurer_neuf "First start, new home"
+if [ -n "${DEMARRAGE_OUBLIER:-}" ]; then
+    premier=mesurer_oublie titre="First start"
+else
+    premier=mesurer_neuf titre="First start, new home"
+fi
+$premier "$GRV" >/dev/null
+$premier "$NUE" --mesure-demarrage >/dev/null
+tableau $premier "$titre"
