@@ -105,7 +105,7 @@ test-windows:
 # of its own under build/windows/wine-bench.
 bench-windows:
 	@sh tools/deps.sh run windows bench
-	@cmake --preset windows -DCMAKE_PREFIX_PATH="$(QT_WINDOWS)" -DGRV_TESTS=OFF -DGRV_BENCH=ON >/dev/null
+	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=OFF -DGRV_BENCH=ON >/dev/null
 	@cmake --build --preset windows --target fenetre_nue grv_mesure
 	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" xvfb-run -a -s -noreset bench/demarrage_wine.sh \
 		build/windows/bench/grv_mesure.exe build/windows/bench/fenetre_nue.exe $(PARTIE_GAGNEE) $(TOURS_WINDOWS)

@@ -46,17 +46,15 @@ fenetre() {
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
 }
 
-# Stops the program of PID and waits until its window is gone, so that the next start
-# neither meets it nor finds its window.
+# Stops the program of PID, started here or by the shell, and waits for its end, so that the
+# next start neither meets it nor finds its window.
 arreter() {
     kill "$PID" 2>/dev/null || true
-    wait "$PID" 2>/dev/null || true
-    PID=
     for i in $(seq 1 100); do
-        xdotool search --onlyvisible --name "Zorvel's Gorvane" >/dev/null || return 0
+        kill -0 "$PID" 2>/dev/null || { PID=; return 0; }
         sleep 0.1
     done
-    echec "the game's window did not close"
+    echec "the game did not end"
 }
 
 # The default value of HKEY_CURRENT_USER\Software\Classes\<key>, where the game registers its
@@ -140,6 +138,7 @@ partie=$(printf '%s/Parties/partie %b.grv' "$TEMP" '\u03b6\u65e5')
 { printf '\001'; head -c 1821 /dev/zero; } >"$partie"
 wine start /unix "$partie"
 fenetre "$(basename "$partie")"
+PID=$(xdotool getwindowpid "$FENETRE")
 # Shift with the digit row's first key (typing "1") and the keypad's 1 play nothing; then
 # columns 1 and 4 by the keys that type "&" and "'" on AZERTY; each token falls for 0.3 s.
 # (Wine 8 gives the keys of "é" and "è" no scan code under a UTF-8 locale, which the names
@@ -166,11 +165,13 @@ octet() { od -An -tu1 -j"$1" -N1 "$partie" | tr -d ' '; }
 xdotool key ctrl+q
 fenetre Confirmation
 xdotool key alt+o
-for i in $(seq 1 50); do
-    xdotool search --onlyvisible --name "$(basename "$partie")" >/dev/null || break
+# The game's end, rather than its window's, which xdotool may still list while it goes.
+for i in $(seq 1 100); do
+    kill -0 "$PID" 2>/dev/null || break
     sleep 0.2
 done
-xdotool search --onlyvisible --name "$(basename "$partie")" >/dev/null && echec "Alt+O did not answer \"Oui\" to quitting"
+kill -0 "$PID" 2>/dev/null && echec "Alt+O did not answer \"Oui\" to quitting"
+PID=
 
 # The game saved on Windows, opened by the Linux build: player 1's token in column 1, player
 # 2's in column 4.
