@@ -39,8 +39,16 @@ source "$ICI/../e2e/ecran.sh"
 
 # The window whose title holds the text, once shown, given the keyboard; its client area's
 # geometry in X, Y, WIDTH, HEIGHT.
+# xdotool ends on an X error when a window it looks at goes meanwhile, as Wine's short-lived
+# ones do while a program starts: it is asked again.
 fenetre() {
-    FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || echec "no window \"$1\""
+    FENETRE=
+    for i in $(seq 1 300); do
+        FENETRE=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -z "$FENETRE" ] || break
+        sleep 0.2
+    done
+    [ -n "$FENETRE" ] || echec "no window \"$1\""
     xdotool windowfocus --sync "$FENETRE"
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
@@ -95,7 +103,15 @@ done
 # The game the Linux build's window test plays: player 1 by the key that types "&" on
 # AZERTY (column 1), player 2 by clicks in column 2, until player 1's line blinks.
 mesurer
+# The window as designed: a client area of 392 x 466 under the menu bar (whose height is
+# read as that of the rows above the first black one: Windows' style draws a line under it).
+[ "$WIDTH" = 392 ] && [ "$BARRE" -gt 0 ] && [ "$((HEIGHT - BARRE))" -ge 465 ] && [ "$((HEIGHT - BARRE))" -le 466 ] ||
+    echec "client area ${WIDTH}x$((HEIGHT - BARRE)) under a menu bar $BARRE high, not 392x466"
 jouer_victoire ampersand || echec "the game to a win went wrong"
+# The board as designed: seven cells of 43 pixels from 45 pixels in, its edges blue.
+read -r _ y < <(centre 1 3)
+[ "$(pixel $((X + 44)) "$y")$(pixel $((X + 45)) "$y")$(pixel $((X + 346)) "$y")$(pixel $((X + 347)) "$y")" = 0000000000ff0000ff000000 ] ||
+    echec "the board's edges are not at $((X + 45)) and $((X + 346)) on row $y"
 # Saved through Windows' own dialog, the extension added by it: the very bytes the Linux
 # build saves for this game.
 xdotool key ctrl+e
