@@ -90,7 +90,8 @@ windows:
 # beside them, whose saved games the Windows game's must equal and which opens them.
 test-windows:
 	@sh tools/deps.sh run windows
-	@cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
+	@# The Linux build as it stands, configured as make run does when it is not yet.
+	@[ -f build/default/CMakeCache.txt ] || cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
 	@cmake --build --preset default --target GRV
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
 	@cmake --build --preset windows

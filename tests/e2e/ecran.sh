@@ -29,7 +29,7 @@ centre() { echo "$((X + OX + ($1 - 1) * T + T / 2)) $((Y + BARRE + OY + (6 - $2)
 # Whether the token at (column, row) blinks in the colour rrggbb $3: within a second and a
 # half it is seen both in that colour and as a black hole, and as nothing else.
 clignote() {
-    local montre= cache= couleur
+    local montre= cache= couleur i
     for i in $(seq 1 12); do
         capturer
         couleur=$(pixel $(centre "$1" "$2"))
@@ -48,6 +48,7 @@ clignote() {
 # in column 1, player 2 by clicks in column 2, until player 1's line blinks. Needs mesurer
 # done; returns 1 with the reason on standard error when what is shown is wrong.
 jouer_victoire() {
+    local tour
     xdotool key ctrl+n
     sleep 0.5
     for tour in 1 2 3 4; do

@@ -54,6 +54,14 @@ fenetre() {
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
 }
 
+# Opens the saved game $1 as the file manager would, through the registration; sets FENETRE,
+# PID and the geometry.
+ouvrir() {
+    wine start /unix "$1"
+    fenetre "$(basename "$1")"
+    PID=$(xdotool getwindowpid "$FENETRE")
+}
+
 # Stops the program of PID, started here or by the shell, and waits for its end, so that the
 # next start neither meets it nor finds its window.
 arreter() {
@@ -140,9 +148,7 @@ done
 # The game the Linux build saved, opened as the file manager would: the board it stores.
 mkdir -p "$TEMP/Parties"
 cp "$LINUX_GAGNEE" "$TEMP/Parties/linux.grv"
-wine start /unix "$TEMP/Parties/linux.grv"
-fenetre "linux.grv"
-PID=$(xdotool getwindowpid "$FENETRE")
+ouvrir "$TEMP/Parties/linux.grv"
 mesurer
 [ "$(pixel $(centre 1 4))" = ffff00 ] || echec "the Linux build's game lacks player 1's fourth token in column 1"
 [ "$(pixel $(centre 2 3))" = ff0000 ] || echec "the Linux build's game lacks player 2's token in column 2"
@@ -152,9 +158,7 @@ arreter
 # A new game (version 1 in four bytes, every cell empty) opened from its file as the file manager would.
 partie=$(printf '%s/Parties/partie %b.grv' "$TEMP" '\u03b6\u65e5')
 { printf '\001'; head -c 1821 /dev/zero; } >"$partie"
-wine start /unix "$partie"
-fenetre "$(basename "$partie")"
-PID=$(xdotool getwindowpid "$FENETRE")
+ouvrir "$partie"
 # Shift with the digit row's first key (typing "1") and the keypad's 1 play nothing; then
 # columns 1 and 4 by the keys that type "&" and "'" on AZERTY; each token falls for 0.3 s.
 # (Wine 8 gives the keys of "é" and "è" no scan code under a UTF-8 locale, which the names
