@@ -21,7 +21,44 @@ const char *const ProprieteBarreFenetre = "grvBarreDeFenetre";
 
 bool barreDeFenetre(const QObject *objet) { return objet && objet->property(ProprieteBarreFenetre).toBool(); }
 
-// A part of the table with no widget of its own, and no children: a header or a cell.
+// An empty text with a caret that moves: what a reader needs to hear of a change that
+// leaves the focus where it is. Orca 43 keeps a copy of the screen for its review (the keypad)
+// until the focus moves, its caret moves, or the window changes; a caret moved by the
+// program, not by a reading key, is not spoken. Empty, the text adds nothing to the review
+// of the screen: the object and its children are reviewed as before. The standard way,
+// where a reader refreshes its review on its own, needs nothing of this.
+class TCurseurSeul : public QAccessibleTextInterface {
+public:
+    // The caret moves between the two ends of the empty text, so that each move is one.
+    void Bouger(QAccessibleInterface *iface)
+    {
+        curseur_ = 1 - curseur_;
+        QAccessibleTextCursorEvent evenement(iface, curseur_);
+        QAccessible::updateAccessibility(&evenement);
+    }
+    void selection(int, int *debut, int *fin) const override { *debut = *fin = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return curseur_; }
+    void setCursorPosition(int) override {}
+    QString text(int, int) const override { return {}; }
+    int characterCount() const override { return 0; }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *debut, int *fin) const override
+    {
+        *debut = *fin = 0;
+        return {};
+    }
+
+private:
+    int curseur_ = 0;
+};
+
+// A part of the grid with no widget of its own, and no children: a header or a cell.
 class TAccessibleElement : public QAccessibleInterface {
 public:
     explicit TAccessibleElement(TAccessibleGrille &grille) : grille_(grille) {}
@@ -44,7 +81,7 @@ protected:
     TAccessibleGrille &grille_;
 };
 
-// A column's header: its number, as the digits above the board show it.
+// A column's header: the strip above it, as the review of the screen reads it.
 class TAccessibleEnTete : public TAccessibleElement {
 public:
     TAccessibleEnTete(TAccessibleGrille &grille, int colonne) : TAccessibleElement(grille), colonne_(colonne) {}
@@ -56,52 +93,53 @@ private:
     const int colonne_;
 };
 
-class TAccessibleCase : public TAccessibleElement, public QAccessibleTableCellInterface {
+class TAccessibleCase : public TAccessibleElement, public QAccessibleTableCellInterface, public TCurseurSeul {
 public:
     TAccessibleCase(TAccessibleGrille &grille, int ligne, int colonne)
         : TAccessibleElement(grille), ligne_(ligne), colonne_(colonne)
     {
     }
     QString text(QAccessible::Text t) const override;
+    using TCurseurSeul::text;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override
     {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    // A reader says a cell's header before the cell whenever the column changes: the cell
+    // alone is heard, its name saying its column.
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return colonne_; }
     int rowIndex() const override { return ligne_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
-    // Replaced by a new object for the same cell: it keeps its place in the table, but no
-    // longer lies on the screen, so that a reader takes the new one for another object.
-    void Retirer() { retiree_ = true; }
 
 private:
     const int ligne_;
     const int colonne_;
-    bool retiree_ = false;
 };
 
-// The widget as a table: the column headers, then the cells row by row, then the widget's
-// own child widgets.
-class TAccessibleGrille : public QAccessibleWidget, public QAccessibleTableInterface {
+// The widget as a grid of cells: the column headers, then the cells row by row, then the
+// widget's own child widgets. Not a table for a reader: Orca reads a table's whole row at
+// every change of row, and the headers at every change of column, where a player wants the
+// cell reached; the cells still answer by row and column through the table interface.
+class TAccessibleGrille : public QAccessibleWidget, public QAccessibleTableInterface, public TCurseurSeul {
 public:
     TAccessibleGrille(QWidget *zone, TAvecGrilleAccessible &source)
-        : QAccessibleWidget(zone, QAccessible::Table), source_(source), grille_(source.GrilleAccessible())
+        : QAccessibleWidget(zone, QAccessible::Canvas), source_(source), grille_(source.GrilleAccessible())
     {
     }
     ~TAccessibleGrille() override
     {
         for (QAccessible::Id id : std::as_const(enfants_))
-            QAccessible::deleteAccessibleInterface(id);
-        for (QAccessible::Id id : std::as_const(retires_))
             QAccessible::deleteAccessibleInterface(id);
     }
 
@@ -111,54 +149,21 @@ public:
     {
         return source_.LigneLue() == ligne && source_.ColonneLue() == colonne && widget()->hasFocus();
     }
-    // The news is the description of the place where the reader stands, and of nothing else;
-    // the table without news says how to use it.
-    QString Description(const QAccessibleInterface *lieu) const
-    {
-        const QString annonce = lieu == lue() ? source_.Annonce() : QString();
-        return annonce.isEmpty() && lieu == this ? grille_.Aide : annonce;
-    }
     QRect VersEcran(const QRect &r) const { return QRect(widget()->mapToGlobal(r.topLeft()), r.size()); }
     QAccessibleInterface *EnTete(int colonne) const
     {
         return enfant(colonne, [&] { return new TAccessibleEnTete(*self(), colonne); });
     }
 
-    // Each changes what the reader was told, and tells it.
+    // Each tells what changed, and has the review of the screen start anew.
     void SignalerCase(int ligne, int colonne);
     void SignalerTout();
-    // A place's description as it is now: the news where the reader stands, the table's help
-    // or nothing elsewhere (so a place left empties before the reader lands on the cell).
-    void SignalerDescription(QAccessibleInterface *lieu)
-    {
-        DireAuLecteur(lieu, QAccessible::DescriptionChanged, Description(lieu));
-    }
-    // The reader's cell becomes a new object, on which the focus is told: a reader drops what
-    // it kept of the grid when the focus moves, and only then (Orca's review of the screen
-    // keeps its copy of the board until then). The reader then speaks the cell with its news.
-    // The old object still answers, as the place the reader comes from, off the screen (Orca
-    // takes an object of the same name and place for the same), until two more have been retired.
-    bool RenouvelerCase()
-    {
-        if (!widget()->hasFocus() || !source_.SurUneCase())
-            return false;
-        const int cle = grille_.Colonnes + source_.LigneLue() * grille_.Colonnes + source_.ColonneLue();
-        if (const QAccessible::Id id = enfants_.take(cle)) {
-            if (auto *ancienne = dynamic_cast<TAccessibleCase *>(QAccessible::accessibleInterface(id)))
-                ancienne->Retirer();
-            retires_.append(id);
-        }
-        while (retires_.size() > 2)
-            QAccessible::deleteAccessibleInterface(retires_.takeFirst());
-        signaler(lue(), QAccessible::Focus);
-        return true;
-    }
     void SignalerFocus()
     {
         if (widget()->hasFocus() && source_.SurUneCase())
             signaler(lue(), QAccessible::Focus);
     }
-    // The place where the reader stands: its cell, or the table.
+    // The place where the reader stands: its cell, or the grid.
     QAccessibleInterface *lue() const
     {
         QAccessibleInterface *cellule = cellAt(source_.LigneLue(), source_.ColonneLue());
@@ -171,11 +176,12 @@ public:
         case QAccessible::Name:
             return grille_.Nom;
         case QAccessible::Description:
-            return Description(this);
+            return grille_.Description ? grille_.Description() : QString();
         default:
             return QAccessibleWidget::text(t);
         }
     }
+    using TCurseurSeul::text;
     int childCount() const override { return nbCellules() + static_cast<int>(enfantsWidgets().size()); }
     QAccessibleInterface *focusChild() const override
     {
@@ -222,6 +228,8 @@ public:
     {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -264,7 +272,7 @@ private:
         return enfants;
     }
     int nbCellules() const { return grille_.Colonnes * (grille_.Lignes + 1); }
-    // The headers and the cells are made when first asked for, and live as long as the table.
+    // The headers and the cells are made when first asked for, and live as long as the grid.
     template <class Creer> QAccessibleInterface *enfant(int cle, Creer creer) const
     {
         if (const QAccessible::Id id = enfants_.value(cle))
@@ -293,6 +301,14 @@ private:
             DireAuLecteur(EnTete(colonne), QAccessible::NameChanged, texte);
         }
     }
+    // The reader's review of the screen starts anew from the grid shown, from where the
+    // reader stands: only there is a moved caret heard of.
+    void rafraichirRevue()
+    {
+        QAccessibleInterface *lieu = lue();
+        if (auto *curseur = dynamic_cast<TCurseurSeul *>(lieu))
+            curseur->Bouger(lieu);
+    }
     static void signaler(QAccessibleInterface *iface, QAccessible::Event type)
     {
         QAccessibleEvent evenement(iface, type);
@@ -302,7 +318,6 @@ private:
     TAvecGrilleAccessible &source_;
     const TGrilleAccessible grille_;  // a copy: the registry may move its own
     mutable QHash<int, QAccessible::Id> enfants_;
-    QList<QAccessible::Id> retires_;
     // Qt makes this interface whenever the widget is shown, reader or not: what the reader
     // was told is gathered only at the first change told to one.
     bool retenu_ = false;
@@ -331,27 +346,21 @@ QRect TAccessibleEnTete::rect() const
 
 QString TAccessibleCase::text(QAccessible::Text t) const
 {
-    if (!isValid())
-        return {};
-    if (t == QAccessible::Name)
-        return grille_.Grille().TexteCase(ligne_, colonne_);
-    return t == QAccessible::Description ? grille_.Description(this) : QString();
+    return isValid() && t == QAccessible::Name ? grille_.Grille().TexteCase(ligne_, colonne_) : QString();
 }
 
 QAccessible::State TAccessibleCase::state() const
 {
     QAccessible::State etat = TAccessibleElement::state();
     etat.focusable = true;
-    etat.focused = !retiree_ && grille_.Courante(ligne_, colonne_);
+    etat.focused = grille_.Courante(ligne_, colonne_);
     return etat;
 }
 
 QRect TAccessibleCase::rect() const
 {
-    return isValid() && !retiree_ ? grille_.VersEcran(grille_.Grille().RectCase(ligne_, colonne_)) : QRect();
+    return isValid() ? grille_.VersEcran(grille_.Grille().RectCase(ligne_, colonne_)) : QRect();
 }
-
-QList<QAccessibleInterface *> TAccessibleCase::columnHeaderCells() const { return {grille_.EnTete(colonne_)}; }
 
 void TAccessibleGrille::SignalerCase(int ligne, int colonne)
 {
@@ -366,6 +375,7 @@ void TAccessibleGrille::SignalerCase(int ligne, int colonne)
         DireAuLecteur(cellAt(ligne, colonne), QAccessible::NameChanged, texte);
     }
     signalerEnTete(colonne);
+    rafraichirRevue();
 }
 
 void TAccessibleGrille::SignalerTout()
@@ -381,6 +391,7 @@ void TAccessibleGrille::SignalerTout()
     for (int c = 0; c < entetes_.size(); ++c)
         if (premiere || entetes_[c] != entetesAvant.value(c))
             DireAuLecteur(EnTete(c), QAccessible::NameChanged, entetes_[c]);
+    rafraichirRevue();
 }
 
 const char *const ProprieteNomLu = "grvNomLu";
@@ -419,27 +430,90 @@ public:
 };
 
 // The words a reader reads for an exposed status bar, kept by the bar as its child (found by
-// its C++ type: it declares no meta-object of its own).
+// its C++ type: it declares no meta-object of its own), and the bar's latest news.
 class TTexteLu : public QObject {
 public:
     TTexteLu(QStatusBar *barre, std::function<QString()> texte) : QObject(barre), Texte(std::move(texte)) {}
+    ~TTexteLu() override
+    {
+        for (QAccessible::Id id : std::as_const(Nouvelles))
+            QAccessible::deleteAccessibleInterface(id);
+    }
     const std::function<QString()> Texte;
+    // A new notification for each piece of news: a reader asks for its text once it shows, and
+    // a new object has no text a reader kept. The last few still answer a reader that asks late.
+    QList<QAccessible::Id> Nouvelles;
+};
+
+TTexteLu *texteLuDe(const QStatusBar *barre)
+{
+    for (QObject *enfant : barre->children())
+        if (auto *texteLu = dynamic_cast<TTexteLu *>(enfant))
+            return texteLu;
+    return nullptr;
+}
+
+// A piece of news in the status bar: a notification, which readers speak as it shows whatever
+// they stand on; in a status bar, without saying the word "notification" first. It takes no
+// room on the screen, so that a review of the screen never reads old news.
+class TAccessibleNouvelle : public QAccessibleInterface {
+public:
+    TAccessibleNouvelle(QStatusBar *barre, const QString &texte) : barre_(barre), texte_(texte) {}
+    bool isValid() const override { return barre_; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(barre_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? texte_ : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State etat;
+        etat.readOnly = true;
+        return etat;
+    }
+
+private:
+    QPointer<QStatusBar> barre_;
+    const QString texte_;
 };
 
 // That status bar: its window is its parent, its name the words it was given.
 class TAccessibleBarreEtat : public QAccessibleWidget {
 public:
     explicit TAccessibleBarreEtat(QStatusBar *barre) : QAccessibleWidget(barre, QAccessible::StatusBar) {}
+    // Its widgets, then the latest news.
+    int childCount() const override { return QAccessibleWidget::childCount() + (nouvelle() ? 1 : 0); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int propres = QAccessibleWidget::childCount();
+        return index < propres ? QAccessibleWidget::child(index) : index == propres ? nouvelle() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *enfant) const override
+    {
+        return enfant && enfant == nouvelle() ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(enfant);
+    }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(widget()->window()); }
     QString text(QAccessible::Text t) const override
     {
         const auto *barre = static_cast<const QStatusBar *>(widget());
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        for (const QObject *enfant : barre->children())
-            if (const auto *texteLu = dynamic_cast<const TTexteLu *>(enfant))
-                return texteLu->Texte();
+        if (const TTexteLu *texteLu = texteLuDe(barre))
+            return texteLu->Texte();
         return barre->currentMessage();
+    }
+
+private:
+    QAccessibleInterface *nouvelle() const
+    {
+        const TTexteLu *texteLu = texteLuDe(static_cast<const QStatusBar *>(widget()));
+        return texteLu && !texteLu->Nouvelles.isEmpty() ? QAccessible::accessibleInterface(texteLu->Nouvelles.last())
+                                                        : nullptr;
     }
 };
 
@@ -543,42 +617,23 @@ void ExposerBarreEtat(QStatusBar *barre, std::function<QString()> texteLu)
 
 void NommerPourLecteur(QAction *itemDeBarre, const QString &nom) { itemDeBarre->setProperty(ProprieteNomLu, nom); }
 
-void TAvecGrilleAccessible::Annoncer(const QString &texte, bool nouvelleGrille)
+void AnnoncerSurBarre(QStatusBar *barre, const QString &texte)
 {
-    annonce_ = texte;
-    TAccessibleGrille *grille = grilleDe(this);
-    if (!grille)
+    TTexteLu *texteLu = texteLuDe(barre);
+    if (!texteLu || !QAccessible::isActive())
         return;
-    // Qt tells a reader that the widget took the focus back (a menu closed) without the
-    // widget hearing of it: the reader may stand on the table. Told again, its cell is
-    // spoken then, and only then: a reader says nothing of the place where it stands already.
-    if (nouvelleGrille && grille->RenouvelerCase())
-        return;
-    grille->SignalerFocus();
-    grille->SignalerDescription(grille->lue());
-}
-
-void TAvecGrilleAccessible::Taire()
-{
-    if (annonce_.isEmpty())
-        return;
-    annonce_.clear();
-    // A reader that kept the text would say it again on coming back.
-    if (TAccessibleGrille *grille = grilleDe(this))
-        grille->SignalerDescription(grille->lue());
+    auto *nouvelle = new TAccessibleNouvelle(barre, texte);
+    texteLu->Nouvelles.append(QAccessible::registerAccessibleInterface(nouvelle));
+    while (texteLu->Nouvelles.size() > 3)
+        QAccessible::deleteAccessibleInterface(texteLu->Nouvelles.takeFirst());
+    AnnoncerAuLecteur(nouvelle, texte);
 }
 
 void TAvecGrilleAccessible::Lire(int ligne, int colonne)
 {
-    TAccessibleGrille *grille = grilleDe(this);
-    QAccessibleInterface *quittee = grille ? grille->lue() : nullptr;
-    const bool dite = !annonce_.isEmpty();
-    annonce_.clear();
-    if (grille && dite)
-        grille->SignalerDescription(quittee);
     ligneLue_ = ligne;
     colonneLue_ = colonne;
-    if (grille)
+    if (TAccessibleGrille *grille = grilleDe(this))
         grille->SignalerFocus();
 }
 

@@ -19,44 +19,34 @@ struct TGrilleAccessible {
     int Lignes = 0;
     int Colonnes = 0;
     QString Nom;
-    // What the grid says of itself while no news stands on it: how to use it.
-    QString Aide;
+    // What the grid says of itself when the reader lands on it: how to use it, and the like.
+    std::function<QString()> Description;
     std::function<QString(int ligne, int colonne)> TexteCase;
+    // A strip above each column, read in a review of the screen and never on a move.
     std::function<QString(int colonne)> EnTeteColonne;
     // The cell's place, in the widget's pixels.
     std::function<QRect(int ligne, int colonne)> RectCase;
 };
 
 // A widget that paints a grid derives from this too: it says how a reader sees the grid, and
-// keeps where the reader stands on it and what was last said there.
-//
-// Where the reader stands is the grid itself until the keyboard first moves onto a cell, then
-// that cell. What is said there becomes that place's description, and stays so until the
-// reader moves on: asked where it stands, a reader repeats the last news.
+// keeps where the reader stands on it: the grid itself until the keyboard first moves onto a
+// cell, then that cell.
 class TAvecGrilleAccessible {
 public:
     virtual ~TAvecGrilleAccessible() = default;
     // Asked once, when a reader first looks at the widget.
     virtual TGrilleAccessible GrilleAccessible() = 0;
 
-    // Says texte at once where the reader stands (a reader speaks it even when nothing
-    // else moves), and keeps it as that place's description. After a change of the whole
-    // grid (nouvelleGrille), the reader is first handed the cell it stands on anew, so that
-    // it drops what it kept of the grid before (a reader's review of the screen).
-    void Annoncer(const QString &texte, bool nouvelleGrille = false);
-    // The news is old: said once, it is not said again when the reader comes back (from a
-    // menu or a dialog) to where it stands.
-    void Taire();
-    // The reader moves onto a cell, which it speaks; the news said before stays behind.
+    // The reader moves onto a cell, which it speaks.
     void Lire(int ligne, int colonne);
     bool SurUneCase() const { return ligneLue_ >= 0; }
     int LigneLue() const { return ligneLue_; }
     int ColonneLue() const { return colonneLue_; }
-    const QString &Annonce() const { return annonce_; }
 
-    // One cell's text changed (a token came to rest, or left), and its column's header may have.
+    // One cell's text changed (a token came to rest, or left), and its column's header may
+    // have; a reader's review of the screen then reads the grid anew.
     void SignalerCase(int ligne, int colonne);
-    // Any cell's text may have changed: those that did are told.
+    // Any cell's text may have changed: those that did are told, and the review starts anew.
     void SignalerGrille();
     // The widget has the keyboard again: the reader is put back on its cell.
     void SignalerFocus();
@@ -64,7 +54,6 @@ public:
 private:
     int ligneLue_ = -1;
     int colonneLue_ = -1;
-    QString annonce_;
 };
 
 // Makes Qt build the interfaces below when an assistive technology asks. Once per program.
@@ -74,6 +63,10 @@ void InstallerAccessibilite();
 // children, where readers look for a status bar, and not inside that widget. Its name, for
 // a reader, is texteLu: the message in words, or what the line stands for when empty.
 void ExposerBarreEtat(QStatusBar *barre, std::function<QString()> texteLu);
+
+// Has a reader speak texte at once, wherever it stands, as news shown in the window's status
+// bar (exposed above): a notification of the bar appears with the text. Nothing without a reader.
+void AnnoncerSurBarre(QStatusBar *barre, const QString &texte);
 
 // An item of a menu bar, without a menu, that a reader reads by this name instead of its
 // text: a text of punctuation alone reaches speech as nothing.

@@ -45,14 +45,20 @@ bool TChiffresParPosition::eventFilter(QObject *objet, QEvent *evenement)
     QAction *action = actions_[chiffre - 1];
     const Qt::KeyboardModifiers modificateurs = touche.modifiers() & interdits;
     if (action && !modificateurs) {
-        if (priorite && action->isEnabled())
+        // A press plays once, however many overrides come before the key itself: under a
+        // screen reader, Qt hands the reader the key, then delivers it again, override and all.
+        if (priorite && action->isEnabled() && !joueeAvantTouche_) {
+            joueeAvantTouche_ = true;
             action->trigger();
+        }
         else if (!priorite && !action->isEnabled() && !touche.isAutoRepeat())
             emit Refuse(chiffre);
     } else if (action && !priorite && !touche.isAutoRepeat() &&
                (modificateurs == Qt::ShiftModifier || modificateurs == Qt::KeypadModifier)) {
         emit Ignore(chiffre, modificateurs == Qt::KeypadModifier);
     }
+    if (!priorite)
+        joueeAvantTouche_ = false;
     evenement->accept();
     return true;
 }

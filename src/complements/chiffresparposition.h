@@ -33,6 +33,7 @@ protected:
 private:
     QPointer<QWidget> fenetre_;
     QList<QPointer<QAction>> actions_;
+    bool joueeAvantTouche_ = false;  // an override played; the key itself has not come yet
 };
 
 // The platform's scan code of the main row's key 1; the keys 2 to 9 and 0 follow it, one apart.

@@ -16,6 +16,15 @@ TVoieLecteur voie = TVoieLecteur::Indeterminee;
 
 TVoieLecteur VoieLecteur() { return voie; }
 
+void AnnoncerAuLecteur(QAccessibleInterface *nouvelle, const QString &texte)
+{
+    // The standard event: AT-SPI's "showing" state set, which Orca speaks for a notification
+    // wherever the focus is (Qt 6.4 gives the role as AT-SPI's notification).
+    QAccessibleEvent montree(nouvelle, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&montree);
+    AnnoncerSurLaPlateforme(nouvelle, texte);
+}
+
 void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)
 {
     if (!iface)

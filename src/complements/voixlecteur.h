@@ -1,6 +1,7 @@
-// voixlecteur: the one door by which a text reaches a screen reader at once, as the new name
-// or description of an object. It leans on one Qt version's and one reader's habits; what it
-// assumes is said beside the code, and the standard way stands beside it.
+// voixlecteur: the one door by which a text reaches a screen reader at once: the news, shown
+// by an object of role notification, and the new name or description of an object. It leans
+// on one Qt version's and one reader's habits; what it assumes is said beside the code, and
+// the standard way stands beside it.
 #ifndef GRV_COMPLEMENTS_VOIXLECTEUR_H
 #define GRV_COMPLEMENTS_VOIXLECTEUR_H
 
@@ -10,6 +11,10 @@
 // Tells readers that the name or the description (type: NameChanged or DescriptionChanged) of
 // iface became texte, and makes a description change heard where the reader stands.
 void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);
+
+// Readers speak texte at once, whatever they stand on: nouvelle, an object of role
+// notification that holds it, shows.
+void AnnoncerAuLecteur(QAccessibleInterface *nouvelle, const QString &texte);
 
 // How a text reaches a reader on this run, found on the first call made while a reader is
 // active: Qt's standard events, with the text sent alongside on Qt's own accessibility-bus

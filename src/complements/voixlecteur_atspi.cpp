@@ -49,3 +49,8 @@ void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const
     signal << propriete << 0 << 0 << QVariant::fromValue(QDBusVariant(texte)) << QVariant::fromValue(application);
     bus.send(signal);
 }
+
+void AnnoncerSurLaPlateforme(QAccessibleInterface *, const QString &)
+{
+    // Orca asks the notification for its text once it shows: the standard event is enough.
+}

@@ -10,4 +10,7 @@ TVoieLecteur VoiePlateforme();
 // With the way BusDeQt: the text sent beside Qt's event, on Qt's own connection to the bus.
 void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);
 
+// What the platform adds to the standard event that shows a piece of news.
+void AnnoncerSurLaPlateforme(QAccessibleInterface *nouvelle, const QString &texte);
+
 #endif

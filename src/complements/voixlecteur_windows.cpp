@@ -8,3 +8,8 @@ void EnvoyerSurLeBus(QAccessibleInterface *, QAccessible::Event, const QString &
 {
     // Never called: VoiePlateforme never answers BusDeQt here.
 }
+
+void AnnoncerSurLaPlateforme(QAccessibleInterface *, const QString &)
+{
+    // Qt's UI Automation bridge carries the standard event alone.
+}

@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Qt's name filters; the dialogs hide the pattern behind each description, which is shown as
@@ -127,6 +129,8 @@ void TFormMain::ConstruirePopupMenu()
     // window holds them too, or their keys would work only while the menu is open.
     PopupMenuJoue = new QMenu(this);
     PopupMenuJoue->setObjectName(QStringLiteral("PopupMenuJoue"));
+    // Opened from the keyboard, a reader says what it is before its first item.
+    PopupMenuJoue->setAccessibleName(NomPopupColonnes());
     for (int n = 1; n <= NbColonnes; ++n) {
         const QString chiffre = QString::number(n);
         QAction *item = new QAction(QStringLiteral("Colonne &") + chiffre, this);
@@ -160,6 +164,14 @@ void TFormMain::ConstruirePlateau()
             item->trigger();
         else
             CoupRefuse(colonne);
+    });
+    connect(Plateau, &TPlateauVue::AideDemandee, this, [this] { Dire(CommentJouerDit()); });
+    connect(Plateau, &TPlateauVue::BordAtteint, this, [this] { Dire(BordDit()); });
+    // News told while the board had not the keyboard (a box, a menu, a dialog) is told once
+    // the reader is back on the board, after what it says of the window and of its place.
+    connect(Plateau, &TPlateauVue::FocusRevenu, this, [this] {
+        if (!NouvelleEnAttente.isEmpty())
+            AnnoncerSurBarre(StatusBar, std::exchange(NouvelleEnAttente, QString()));
     });
     // Decoding the icons, and whatever else waits for the window to show, come once it has
     // been painted, so that it appears sooner.
@@ -202,7 +214,7 @@ void TFormMain::ConstruireLecteur()
     // and row as the players name them.
     TTextesLecteur textes;
     textes.Nom = NomPlateau();
-    textes.Aide = AidePlateau();
+    textes.Description = [this] { return DescriptionPlateau(CouleursEnUsage); };
     textes.NomCase = [this](TCase c) { return NomCase(Partie.get(), c); };
     textes.EnTete = [this](int colonne) { return EnTeteColonne(Partie.get(), colonne); };
     Plateau->SetTextesLecteur(textes);
@@ -246,7 +258,13 @@ QString TFormMain::TexteRaccourciNouvelle() const
     return MenuItemPartieNouvelle->shortcut().toString(QKeySequence::NativeText);
 }
 
-void TFormMain::Dire(const QString &texte, bool nouveauPlateau) { Plateau->Annoncer(texte, nouveauPlateau); }
+void TFormMain::Dire(const QString &texte)
+{
+    if (Plateau->hasFocus())
+        AnnoncerSurBarre(StatusBar, texte);
+    else
+        NouvelleEnAttente = texte;
+}
 
 void TFormMain::CoupRefuse(int colonne)
 {
@@ -322,16 +340,18 @@ void TFormMain::FormClick()
     if (ColonneSurvol < 1 || ColonneSurvol > NbColonnes)
         return;
     QAction *item = MenuItemColonne[static_cast<size_t>(ColonneSurvol - 1)];
-    if (item->isEnabled()) {
-        Plateau->MasquerCaseClavier();  // the pointer plays: the keyboard's cell is no longer the one
+    if (item->isEnabled())
         item->trigger();
-    }
 }
 
 void TFormMain::MenuItemColonneClick(int colonne)
 {
-    if (ChuteEnCours())
-        return;  // dropped, not kept for later
+    if (ChuteEnCours()) {
+        // Dropped, not kept for later: a player who cannot see the fall hears it.
+        if (Chute)
+            Dire(ChoixPendantChuteDit());
+        return;
+    }
     JouerColonne(colonne);
     Commandes.Defaire = true;
     ActualiserCommandes();
@@ -346,11 +366,16 @@ void TFormMain::keyPressEvent(QKeyEvent *e)
     for (QAction *commande : commandes)
         if (touche == commande->shortcut() && !commande->isEnabled()) {
             if (!e->isAutoRepeat())
-                Dire(commande == MenuItemDefaire       ? RienADefaire()
-                         : commande == MenuItemRefaire ? RienARefaire()
+                Dire(commande == MenuItemDefaire       ? DefaireRefuseDit(Partie.get())
+                         : commande == MenuItemRefaire ? RefaireRefuseDit(Partie.get())
                                                        : RienAEnregistrer(Partie.get()));
             return;
         }
+    // Shift+F10 opens the pop-up menu as the menu key does, the desktop's convention.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        OuvrirPopupClavier();
+        return;
+    }
     QMainWindow::keyPressEvent(e);
 }
 
@@ -359,9 +384,22 @@ void TFormMain::contextMenuEvent(QContextMenuEvent *e)
     // The pointer's right button opens the menu where it stands on the board (not on the
     // menu bar); the menu key, wherever the focus is, at the board's top-left corner.
     if (e->reason() != QContextMenuEvent::Mouse)
-        PopupMenuJoue->popup(Plateau->mapToGlobal(QPoint(0, 0)));
+        OuvrirPopupClavier();
     else if (Plateau->rect().contains(Plateau->mapFromGlobal(e->globalPos())))
         PopupMenuJoue->popup(e->globalPos());
+}
+
+void TFormMain::OuvrirPopupClavier()
+{
+    // A menu opened from the keyboard with no item chosen is silent for a reader: it is
+    // named as it opens, and its first playable item chosen, as the arrows would.
+    AnnoncerSurBarre(StatusBar, NomPopupColonnes());
+    PopupMenuJoue->popup(Plateau->mapToGlobal(QPoint(0, 0)));
+    for (QAction *item : MenuItemColonne)
+        if (item->isEnabled()) {
+            PopupMenuJoue->setActiveAction(item);
+            break;
+        }
 }
 
 // ---- Token drop and win display --------------------------------------------------------
@@ -390,10 +428,11 @@ void TFormMain::TimerChuteTimer()
     TimerChute->stop();
     Chute.reset();
     Plateau->SetChuteEnCours(false);
-    // Where it rests, a screen reader is told of the cell, and says where and who is next.
+    // Where it rests, a screen reader is told of the cells that changed (a win renames its
+    // line's), and says where and who is next.
     const uint8_t gagnant = Partie->TerminerCoup(pion.Colonne, pion.Ligne);
-    Plateau->SignalerCase(pion);
-    Dire(CoupDit(*Partie, pion), true);
+    Plateau->SignalerGrille();
+    Dire(CoupDit(*Partie, pion));
     if (gagnant == 0) {
         Plateau->ActualiserNumeros();
         ActualiserColonnes();
@@ -451,7 +490,6 @@ void TFormMain::FermerPartie()
     ActualiserCommandes();
     Plateau->SetCasesCachees({});
     Plateau->SetChuteEnCours(false);
-    Plateau->MasquerCaseClavier();
     Plateau->SetPartie(nullptr);
     Partie.reset();
     Chute.reset();
@@ -509,7 +547,7 @@ void TFormMain::MenuItemPartieNouvelleClick()
                QStringLiteral("Impossible de commencer une nouvelle partie (mémoire insuffisante ?)"));
     }
     Plateau->SignalerGrille();
-    Dire(NouvelleDite(Partie.get(), TexteRaccourciNouvelle()), true);
+    Dire(NouvelleDite(Partie.get(), TexteRaccourciNouvelle()));
 }
 
 void TFormMain::MenuItemPartieOuvrirClick() { Ouvrir(std::nullopt); }
@@ -543,7 +581,7 @@ void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
                QStringLiteral("Impossible de démarrer la partie ouverte (mémoire insuffisante ?)"));
     }
     Plateau->SignalerGrille();
-    Dire(OuverteDite(Partie.get(), TexteRaccourciNouvelle()), true);
+    Dire(OuverteDite(Partie.get(), TexteRaccourciNouvelle()));
 }
 
 QString TFormMain::DemanderNomEnregistrement()
@@ -592,7 +630,7 @@ void TFormMain::MenuItemPartieQuitterClick() { close(); }
 void TFormMain::MenuItemDefaireClick()
 {
     if (!Partie) {
-        Dire(RienADefaire());
+        Dire(DefaireRefuseDit(nullptr));
         return;
     }
     // A fall that ends in a win takes the command away: the winning move stays.
@@ -605,9 +643,9 @@ void TFormMain::MenuItemDefaireClick()
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Dire(DefaireDit(*Partie, Partie->Coup + 1), true);
+        Dire(DefaireDit(*Partie, Partie->Coup + 1));
     } else {
-        Dire(RienADefaire());
+        Dire(DefaireRefuseDit(Partie.get()));
     }
     Commandes.Defaire = Partie->PeutDefaire();
     ActualiserCommandes();
@@ -616,7 +654,7 @@ void TFormMain::MenuItemDefaireClick()
 void TFormMain::MenuItemRefaireClick()
 {
     if (!Partie) {
-        Dire(RienARefaire());
+        Dire(RefaireRefuseDit(nullptr));
         return;
     }
     TerminerChute();
@@ -625,9 +663,9 @@ void TFormMain::MenuItemRefaireClick()
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Dire(RefaireDit(*Partie, Partie->Coup - 1), true);
+        Dire(RefaireDit(*Partie, Partie->Coup - 1));
     } else {
-        Dire(RienARefaire());
+        Dire(RefaireRefuseDit(Partie.get()));
     }
     Commandes.Refaire = Partie->PeutRefaire();
     ActualiserCommandes();

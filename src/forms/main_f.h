@@ -116,9 +116,11 @@ private:
     // The arrow over a playable column, the "no" sign elsewhere.
     void SetCurseur(bool jouable);
     QString TexteRaccourciNouvelle() const;
-    // A screen reader hears texte where it stands; after a change of the board shown
-    // (nouveauPlateau), it is handed the board anew.
-    void Dire(const QString &texte, bool nouveauPlateau = false);
+    // A screen reader hears texte at once, or, while the board has not the keyboard, once it
+    // has it again.
+    void Dire(const QString &texte);
+    // The pop-up menu opened from the keyboard, at the board's top-left corner.
+    void OuvrirPopupClavier();
     // A digit key, or Space or Enter on a cell, that cannot play: a reader hears why.
     void CoupRefuse(int colonne);
 
@@ -164,6 +166,7 @@ private:
     bool LigneMontree = true;           // the blink's phase: the winning line shown, or hidden
     QString NomPartie;                  // the game's file name as shown, empty without one
     QByteArray FichierPartie;           // the same name as the file system has it
+    QString NouvelleEnAttente;          // the news a reader is told once back on the board
 };
 
 #endif

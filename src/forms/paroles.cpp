@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -53,24 +54,33 @@ QString CommandeDite(const char *commande, const TGorvane &partie, int avant)
                                  : QStringLiteral("%1, %2. %3").arg(QString::fromUtf8(commande), changements, etat);
 }
 
-}  // namespace
-
-QString CaseDite(TCase c) { return QStringLiteral("colonne %1, ligne %2").arg(c.Colonne).arg(c.Ligne); }
-
-QString NomCase(const TGorvane *partie, TCase c)
+// After a win whose line the board shows: " Quatre en diagonale, de la colonne 1, ligne 1 à
+// la colonne 4, ligne 4."; nothing otherwise.
+QString LigneGagnanteDite(const TGorvane &partie)
 {
-    const uint8_t valeur = partie ? partie->ValeurCase(c) : CaseVide;
-    const QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
-    return QStringLiteral("Colonne %1, ligne %2, %3").arg(c.Colonne).arg(c.Ligne).arg(contenu);
+    const std::vector<TCase> ligne = partie.LigneGagnante();
+    if (ligne.empty())
+        return {};
+    static constexpr std::array<const char *, 4> Nombres = {"Quatre", "Cinq", "Six", "Sept"};
+    const TCase debut = ligne.front();
+    const TCase fin = ligne.back();
+    const char *sens = debut.Colonne == fin.Colonne ? "à la verticale"
+                       : debut.Ligne == fin.Ligne   ? "à l'horizontale"
+                                                    : "en diagonale";
+    return QStringLiteral(" %1 %2, de la %3 à la %4.")
+        .arg(QString::fromUtf8(Nombres[std::min<size_t>(ligne.size(), 7) - 4]), QString::fromUtf8(sens),
+             CaseDite(debut), CaseDite(fin));
 }
 
-QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle)
+// The state, and with avecLigne the winning line once the game is won.
+QString Etat(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle, bool avecLigne)
 {
     if (!partie)
         return QStringLiteral("Aucune partie. Pour commencer, %1.").arg(CommandeNouvelle(raccourciNouvelle));
     QString etat;
     if (partie->PartieGagnee())
-        etat = QStringLiteral("Le joueur %1 a gagné.").arg(partie->Gagnant);
+        etat = QStringLiteral("Le joueur %1 a gagné.").arg(partie->Gagnant) +
+               (avecLigne ? LigneGagnanteDite(*partie) : QString());
     else if (partie->PlateauPlein())
         etat = QStringLiteral("Plateau plein, sans gagnant.");
     else
@@ -79,11 +89,32 @@ QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &racc
                           : etat;
 }
 
+}  // namespace
+
+QString CaseDite(TCase c) { return QStringLiteral("colonne %1, ligne %2").arg(c.Colonne).arg(c.Ligne); }
+
+QString NomCase(const TGorvane *partie, TCase c)
+{
+    const uint8_t valeur = partie ? partie->ValeurCase(c) : CaseVide;
+    QString contenu = valeur == CaseVide ? QStringLiteral("vide") : QStringLiteral("joueur %1").arg(valeur);
+    if (partie && valeur != CaseVide) {
+        const std::vector<TCase> ligne = partie->LigneGagnante();
+        if (std::find(ligne.begin(), ligne.end(), c) != ligne.end())
+            contenu += QStringLiteral(", gagnante");
+    }
+    return QStringLiteral("Colonne %1, ligne %2, %3").arg(c.Colonne).arg(c.Ligne).arg(contenu);
+}
+
+QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle)
+{
+    return Etat(partie, commentRejouer, raccourciNouvelle, false);
+}
+
 QString CoupDit(const TGorvane &partie, TCase c)
 {
     return QStringLiteral("Joueur %1 en %2. %3")
         .arg(partie.ValeurCase(c))
-        .arg(CaseDite(c), EtatDit(&partie, false, {}));
+        .arg(CaseDite(c), Etat(&partie, false, {}, true));
 }
 
 QString DefaireDit(const TGorvane &partie, int avant) { return CommandeDite("Coup défait", partie, avant); }
@@ -93,12 +124,12 @@ QString RefaireDit(const TGorvane &partie, int avant) { return CommandeDite("Cou
 QString NouvelleDite(const TGorvane *partie, const QString &raccourciNouvelle)
 {
     const QString etat = EtatDit(partie, true, raccourciNouvelle);
-    return partie ? QStringLiteral("Nouvelle partie. %1").arg(etat) : etat;
+    return partie ? QStringLiteral("Nouvelle partie. %1 Chiffres 1 à 7, ou flèches et Espace.").arg(etat) : etat;
 }
 
 QString OuverteDite(const TGorvane *partie, const QString &raccourciNouvelle)
 {
-    const QString etat = EtatDit(partie, true, raccourciNouvelle);
+    const QString etat = Etat(partie, true, raccourciNouvelle, true);
     if (!partie)
         return etat;
     return QStringLiteral("Partie ouverte, %1. %2")
@@ -107,14 +138,28 @@ QString OuverteDite(const TGorvane *partie, const QString &raccourciNouvelle)
 
 QString CoupRefuseDit(const TGorvane *partie, int colonne, const QString &raccourciNouvelle)
 {
-    if (partie && !partie->PartieTerminee())
+    if (partie && !partie->PartieTerminee() && !partie->ColonneJouable(colonne))
         return QStringLiteral("Colonne %1 pleine.").arg(colonne);
     return EtatDit(partie, true, raccourciNouvelle);
 }
 
-QString RienADefaire() { return QStringLiteral("Rien à défaire."); }
+QString ChoixPendantChuteDit() { return QStringLiteral("Un pion tombe encore, coup ignoré."); }
 
-QString RienARefaire() { return QStringLiteral("Rien à refaire."); }
+QString DefaireRefuseDit(const TGorvane *partie)
+{
+    if (!partie || !partie->PeutDefaire())
+        return QStringLiteral("Rien à défaire.");
+    if (partie->PartieGagnee())
+        return QStringLiteral("Défaire indisponible, la partie est gagnée.");
+    return QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire.");
+}
+
+QString RefaireRefuseDit(const TGorvane *partie)
+{
+    if (!partie || !partie->PeutRefaire())
+        return QStringLiteral("Rien à refaire.");
+    return QStringLiteral("Refaire indisponible sur une partie ouverte, jusqu'au prochain Défaire.");
+}
 
 QString RienAEnregistrer(const TGorvane *partie)
 {
@@ -138,10 +183,20 @@ QString ChiffreIgnoreDit(bool surPave, int colonne, const QString &caractere)
 
 QString NomPlateau() { return QStringLiteral("Plateau"); }
 
-QString AidePlateau()
+QString DescriptionPlateau(const TCouleurs &couleurs)
 {
-    return QStringLiteral("Flèches pour parcourir les cases, Espace ou Entrée pour jouer dans la colonne de la case.");
+    return QStringLiteral("Joueur 1 %1, joueur 2 %2.").arg(NomCouleur(couleurs.Table[1]), NomCouleur(couleurs.Table[2]));
 }
+
+QString CommentJouerDit()
+{
+    return QStringLiteral("Flèches pour choisir une case, ou chiffres 1 à 7. Espace ou Entrée joue dans la colonne "
+                          "de la case.");
+}
+
+QString BordDit() { return QStringLiteral("Bord."); }
+
+QString NomPopupColonnes() { return QStringLiteral("Jouer dans la colonne"); }
 
 QString EnTeteColonne(const TGorvane *partie, int colonne)
 {
@@ -168,7 +223,8 @@ QString NomCouleur(TValeurCouleur couleur)
         {0, 0, 128, "bleu marine"}, {128, 128, 0, "olive"},   {0, 128, 128, "bleu canard"},
         {128, 64, 0, "marron"},     {255, 192, 203, "rose"},  {128, 192, 255, "bleu ciel"},
     }};
-    // The nearest by a distance weighted as the eye weighs the three primaries.
+    // The nearest by a distance weighted as the eye weighs the three primaries; far from it,
+    // said lighter or darker, so that two colours a player may pick apart are heard apart.
     const QColor c = VersQColor(couleur);
     const Nom *plusProche = &Noms[0];
     int meilleure = std::numeric_limits<int>::max();
@@ -182,5 +238,12 @@ QString NomCouleur(TValeurCouleur couleur)
             plusProche = &n;
         }
     }
-    return QString::fromUtf8(plusProche->nom);
+    constexpr int Loin = 1500;
+    QString nom = QString::fromUtf8(plusProche->nom);
+    if (meilleure < Loin || nom.endsWith(QStringLiteral("clair")) || nom.endsWith(QStringLiteral("foncé")))
+        return nom;
+    const auto luminance = [](int r, int g, int b) { return 299 * r + 587 * g + 114 * b; };
+    const bool plusClair =
+        luminance(c.red(), c.green(), c.blue()) > luminance(plusProche->r, plusProche->g, plusProche->b);
+    return nom + (plusClair ? QStringLiteral(" clair") : QStringLiteral(" foncé"));
 }

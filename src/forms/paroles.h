@@ -4,21 +4,22 @@
 #ifndef GRV_FORMS_PAROLES_H
 #define GRV_FORMS_PAROLES_H
 
-#include "forms/couleurs_f.h"
 #include "model/basegv.h"
+#include "peinture/couleurs.h"
 
 #include <QString>
 
 // A cell as said inside a sentence: "colonne 4, ligne 1".
 QString CaseDite(TCase c);
-// A cell of the board as a reader names it: "Colonne 4, ligne 1, joueur 2" (partie may be none).
+// A cell of the board as a reader names it: "Colonne 4, ligne 1, joueur 2", and "gagnante"
+// for a cell of the winning line shown (partie may be none).
 QString NomCase(const TGorvane *partie, TCase c);
 
 // The state of the game shown: whose turn, the winner, a full board, or no game. Once the game
 // is over, or without one, how to start with the Nouvelle command's shortcut (as Qt writes it,
 // "Ctrl+N"), if commentRejouer.
 QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle);
-// A token came to rest at c: who played where, and the state.
+// A token came to rest at c: who played where, and the state; a win says its line.
 QString CoupDit(const TGorvane &partie, TCase c);
 // The board shown changed from board avant by Défaire or Refaire: every cell that differs,
 // taken or emptied, then the state.
@@ -28,10 +29,13 @@ QString NouvelleDite(const TGorvane *partie, const QString &raccourciNouvelle);
 QString OuverteDite(const TGorvane *partie, const QString &raccourciNouvelle);
 // A column that cannot take a token, or a game that cannot take one.
 QString CoupRefuseDit(const TGorvane *partie, int colonne, const QString &raccourciNouvelle);
+// A column chosen while a token still falls: the choice is dropped.
+QString ChoixPendantChuteDit();
 
-// Commands that change nothing.
-QString RienADefaire();
-QString RienARefaire();
+// Défaire or Refaire that cannot act on the game shown (or without a game), and why: nothing
+// to undo or redo, or the command held back (after a win, after Ouvrir).
+QString DefaireRefuseDit(const TGorvane *partie);
+QString RefaireRefuseDit(const TGorvane *partie);
 // Enregistrer without a game, or before the first move.
 QString RienAEnregistrer(const TGorvane *partie);
 // A save that succeeded, to the file named nomFichier (without its folders).
@@ -42,13 +46,22 @@ QString EnregistreeDite(const QString &nomFichier);
 // for column 1), or empty when unknown.
 QString ChiffreIgnoreDit(bool surPave, int colonne, const QString &caractere);
 
-// The board as a table: its name, and what it says of itself while the reader stands elsewhere.
+// The board: its name, and what it says of itself when the reader lands on it or asks where
+// it stands: the players' colours (how to play is said at Nouvelle, and on Space before the
+// arrows chose a cell).
 QString NomPlateau();
-QString AidePlateau();
+QString DescriptionPlateau(const TCouleurs &couleurs);
+// Space or Enter before a cell was chosen: how to play from the keyboard.
+QString CommentJouerDit();
+// An arrow key against the board's edge.
+QString BordDit();
+// The columns' pop-up menu.
+QString NomPopupColonnes();
 // A column's header: how full the column is ("vide", "3 pions", "pleine"); its cells say its number.
 QString EnTeteColonne(const TGorvane *partie, int colonne);
 
-// A colour's name in French: the nearest of the common names.
+// A colour's name in French: the nearest of the common names, said lighter or darker when it
+// lies far from it.
 QString NomCouleur(TValeurCouleur couleur);
 
 #endif

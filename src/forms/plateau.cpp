@@ -59,14 +59,6 @@ void TPlateauVue::ActualiserNumeros()
     update(RectCaseClavier());
 }
 
-void TPlateauVue::MasquerCaseClavier()
-{
-    if (!clavierMontre_)
-        return;
-    clavierMontre_ = false;
-    update(RectCaseClavier());
-}
-
 void TPlateauVue::PoserBande(QWidget *bande, int hauteur)
 {
     bande_ = bande;
@@ -162,7 +154,7 @@ TGrilleAccessible TPlateauVue::GrilleAccessible()
     grille.Lignes = NbLignes;
     grille.Colonnes = NbColonnes;
     grille.Nom = textes_.Nom;
-    grille.Aide = textes_.Aide;
+    grille.Description = textes_.Description;
     grille.TexteCase = [this](int l, int c) { return textes_.NomCase({c + 1, l + 1}); };
     grille.EnTeteColonne = [this](int c) { return textes_.EnTete(c + 1); };
     grille.RectCase = [this](int l, int c) { return RectCase(c + 1, l + 1); };
@@ -182,7 +174,7 @@ void TPlateauVue::DessinerCaseClavier(QPainter &p) const
 {
     // A two-pixel frame along the inside of the cell's square, in the colour of the numbers.
     const QRect carre = RectCaseClavier();
-    if (!clavierMontre_ || !hasFocus() || carre.width() < 6 || carre.height() < 6)
+    if (!hasFocus() || carre.width() < 6 || carre.height() < 6)
         return;
     const QColor couleur = CouleurCase(JoueurMontre());
     constexpr int e = 2;
@@ -197,10 +189,13 @@ void TPlateauVue::DessinerCaseClavier(QPainter &p) const
 void TPlateauVue::keyPressEvent(QKeyEvent *e)
 {
     const bool sansModificateur = !(e->modifiers() & ~Qt::KeypadModifier);
-    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sansModificateur &&
-        clavierMontre_ && SurUneCase()) {
-        if (!e->isAutoRepeat())
+    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sansModificateur) {
+        if (e->isAutoRepeat())
+            return;
+        if (SurUneCase())
             emit ColonneDemandee(CaseLue()->Colonne);
+        else
+            emit AideDemandee();
         return;
     }
     int dl = 0;
@@ -227,12 +222,18 @@ void TPlateauVue::keyPressEvent(QKeyEvent *e)
         return;
     }
     // The first press lands on the bottom left cell; an edge holds the cell where it is.
-    const int ligne = SurUneCase() ? std::clamp(LigneLue() + dl, 0, NbLignes - 1) : 0;
-    const int colonne = SurUneCase() ? std::clamp(ColonneLue() + dc, 0, NbColonnes - 1) : 0;
-    clavierMontre_ = true;
-    update(RectCaseClavier());
-    if (!SurUneCase() || ligne != LigneLue() || colonne != ColonneLue())
+    if (!SurUneCase()) {
+        Lire(0, 0);
+    } else {
+        const int ligne = std::clamp(LigneLue() + dl, 0, NbLignes - 1);
+        const int colonne = std::clamp(ColonneLue() + dc, 0, NbColonnes - 1);
+        if (ligne == LigneLue() && colonne == ColonneLue()) {
+            emit BordAtteint();
+            return;
+        }
+        update(RectCaseClavier());
         Lire(ligne, colonne);
+    }
     update(RectCaseClavier());
 }
 
@@ -241,15 +242,16 @@ void TPlateauVue::focusInEvent(QFocusEvent *e)
     QWidget::focusInEvent(e);
     // Qt tells a reader of the widget's focus once this handler has returned: the cell is
     // told after it, or the reader would stand on the table.
-    QTimer::singleShot(0, this, [this] { SignalerFocus(); });
+    QTimer::singleShot(0, this, [this] {
+        SignalerFocus();
+        emit FocusRevenu();
+    });
     update(RectCaseClavier());
 }
 
 void TPlateauVue::focusOutEvent(QFocusEvent *e)
 {
     QWidget::focusOutEvent(e);
-    // What was said is not news when the reader comes back from a menu or a dialog.
-    Taire();
     update(RectCaseClavier());
 }
 

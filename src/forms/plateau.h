@@ -20,8 +20,8 @@
 
 // What a screen reader reads of the board, by cell (column, row from 1, as the game counts them).
 struct TTextesLecteur {
-    QString Nom;   // the table's
-    QString Aide;  // what it says of itself while the reader stands on a cell
+    QString Nom;                        // the board's
+    std::function<QString()> Description;  // what it says of itself when the reader lands on it
     std::function<QString(TCase)> NomCase;
     std::function<QString(int colonne)> EnTete;
 };
@@ -43,8 +43,6 @@ public:
     // keyboard's frame, in their colour).
     void ActualiserCase(int colonne, int ligne);
     void ActualiserNumeros();
-    // The keyboard's frame no longer shows, until an arrow key is pressed again.
-    void MasquerCaseClavier();
     // Everything changed (another board shown): the whole widget is repainted.
     void Repeindre();
     // Lays the board out in the widget's size: nine cells along the smaller side.
@@ -77,8 +75,14 @@ signals:
     // A press then a release of the left button inside the widget; a double-click's second
     // press is not one.
     void Clic();
-    // Space or Enter on the keyboard's cell, while its frame shows: play its column (1..7).
+    // Space or Enter on the reader's cell: play its column (1..7).
     void ColonneDemandee(int colonne);
+    // Space or Enter before the arrows chose a cell: the player asks how to play.
+    void AideDemandee();
+    // An arrow key against the board's edge: the cell stays.
+    void BordAtteint();
+    // The board has the keyboard again, and the reader was told where it stands.
+    void FocusRevenu();
     void PremierePeinture();
 
 protected:
@@ -123,7 +127,6 @@ private:
     int hauteurBande_ = 0;
     bool boutonGauche_ = false;
     bool peint_ = false;
-    bool clavierMontre_ = false;  // an arrow key was pressed: the keyboard's cell shows
 
     TDisposition disposition_;
 };

@@ -65,6 +65,32 @@ std::vector<TCase> TGorvane::CasesAlignees(TCase posee) const
     return cases;
 }
 
+std::vector<TCase> TGorvane::LigneGagnante() const
+{
+    if (Gagnant == 0 || Coup == 0)
+        return {};
+    for (const TCase &posee : CasesDifferentes(Coup - 1, Coup)) {
+        if (ValeurCase(posee) != Gagnant)
+            continue;
+        // Directions 1 to 4 and their opposites cover the four lines through a cell.
+        for (uint8_t d = 1; d <= 4; ++d) {
+            std::vector<TCase> ligne = {posee};
+            for (const uint8_t sens : {d, DirOpposee[d]})
+                for (TCase c = {posee.Colonne + DirColonne[sens], posee.Ligne + DirLigne[sens]};
+                     CaseValide(c.Colonne, c.Ligne) && ValeurCase(c) == Gagnant;
+                     c = {c.Colonne + DirColonne[sens], c.Ligne + DirLigne[sens]})
+                    ligne.push_back(c);
+            if (ligne.size() >= 4) {
+                std::sort(ligne.begin(), ligne.end(), [](TCase a, TCase b) {
+                    return a.Colonne != b.Colonne ? a.Colonne < b.Colonne : a.Ligne < b.Ligne;
+                });
+                return ligne;
+            }
+        }
+    }
+    return {};
+}
+
 bool TGorvane::ColonneJouable(int colonne) const
 {
     // An opened file may hold room on top of board 42 (saved at the start of the last fall).

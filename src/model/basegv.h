@@ -111,6 +111,10 @@ public:
     // from NbArriere cells behind it to NbAvant ahead along Direction, those on the board.
     // None while Direction is 0.
     std::vector<TCase> CasesAlignees(TCase posee) const;
+    // The winning line on the board shown, through the token of its last move, from its left
+    // end (its bottom when upright): four cells or more. None without a winner, or when the
+    // board shown holds no such line (another board shown by Défaire).
+    std::vector<TCase> LigneGagnante() const;
     // A token may be dropped into the column of the current board: no winner, a board left
     // to open, and the column's top cell empty.
     bool ColonneJouable(int colonne) const;

@@ -17,7 +17,7 @@ sleep 0.8
 cellule=$(lire case 3 1)
 attendu "cell (3, 1)" "$cellule" "Colonne 3, ligne 1, joueur 1"
 plateau=$(lire plateau | paste -sd '|')
-attendu "the board" "$plateau" "Plateau|Joueur 1 en colonne 3, ligne 1. Au tour du joueur 2."
+attendu "the board" "$plateau" "Plateau|Joueur 1 jaune, joueur 2 rouge."
 attendu "cell (3, 2)" "$(lire case 3 2)" "Colonne 3, ligne 2, vide"
 
 mesurer
@@ -30,7 +30,7 @@ attendu "the status line" "$statut" "Tapez 4 ou cliquez pour lâcher un pion dan
 coup=$(lire ecouter 1000 5)
 attendu "what a move in column 5 tells" "$coup" "nom|table cell|Colonne 5, ligne 1, joueur 2
 nom|table column header|1 pion
-description|table|Joueur 2 en colonne 5, ligne 1. Au tour du joueur 1."
+nouvelle|notification|Joueur 2 en colonne 5, ligne 1. Au tour du joueur 1."
 
 # Player 1 fills column 1; the win is told once, and the blink that follows tells nothing.
 for touche in 1 2 1 2 1 2; do
@@ -38,9 +38,13 @@ for touche in 1 2 1 2 1 2; do
     sleep 0.5
 done
 victoire=$(lire ecouter 2500 1)
-attendu "what the winning move tells" "$victoire" "nom|table cell|Colonne 1, ligne 4, joueur 1
+attendu "what the winning move tells" "$victoire" "nom|table cell|Colonne 1, ligne 1, joueur 1, gagnante
+nom|table cell|Colonne 1, ligne 2, joueur 1, gagnante
+nom|table cell|Colonne 1, ligne 3, joueur 1, gagnante
+nom|table cell|Colonne 1, ligne 4, joueur 1, gagnante
 nom|table column header|4 pions
-description|table|Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné.
+nouvelle|notification|Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné. Quatre à la verticale, de la colonne 1, \
+ligne 1 à la colonne 1, ligne 4.
 nom|status bar|Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N."
 echo "read over AT-SPI:"
 echo "  $cellule"

@@ -58,17 +58,17 @@ def main(arguments):
         pyatspi.Registry.getDesktop(0).childCount
     elif commande == "case":
         colonne, ligne = int(arguments[1]), int(arguments[2])
-        table = de_role(pyatspi.ROLE_TABLE).queryTable()
+        table = de_role(pyatspi.ROLE_CANVAS).queryTable()
         print(table.getAccessibleAt(ligne - 1, colonne - 1).name)
     elif commande == "plateau":
-        plateau = de_role(pyatspi.ROLE_TABLE)
+        plateau = de_role(pyatspi.ROLE_CANVAS)
         print(plateau.name)
         print(plateau.description)
     elif commande == "statut":
         print(de_role(pyatspi.ROLE_STATUS_BAR).name)
     elif commande == "ecouter":
         # What a reader is told while the key is pressed and for the time given after it.
-        de_role(pyatspi.ROLE_TABLE)
+        de_role(pyatspi.ROLE_CANVAS)
         entendu = []
 
         def entendre(evenement):
@@ -77,6 +77,10 @@ def main(arguments):
                 ligne = "nom|%s|%s" % (source.getRoleName(), source.name)
             elif evenement.type.endswith("accessible-description"):
                 ligne = "description|%s|%s" % (source.getRoleName(), source.description)
+            elif evenement.type.startswith("object:state-changed:showing"):
+                if evenement.detail1 != 1 or source.getRoleName() != "notification":
+                    return
+                ligne = "nouvelle|%s|%s" % (source.getRoleName(), source.name)
             elif evenement.detail1 == 1:
                 ligne = "focus|%s|%s" % (source.getRoleName(), source.name)
             else:
@@ -86,7 +90,7 @@ def main(arguments):
                 entendu.append(ligne)
 
         for type_ in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                      "object:state-changed:focused"):
+                      "object:state-changed:focused", "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(entendre, type_)
         # The game learns of new listeners by a signal of its own: give it time.
         GLib.timeout_add(800, lambda: subprocess.run(["xdotool", "key", arguments[2]]) and False)

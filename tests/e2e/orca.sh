@@ -91,17 +91,21 @@ attendre_silence() {
 }
 
 # The steps, one a line: a title, then after a "|" the keys (xdotool's names) pressed in
-# turn, "pause N" to wait N seconds, "clic X Y" to click at (X, Y) in the window, "texte T"
+# turn, "vite K..." the keys 30 ms apart, "pause N" to wait N seconds, "clic X Y" to click at (X, Y) in the window, "texte T"
 # to type T, "azerty" to give the keyboard the French layout, or nothing (the start); then,
 # after a second "|", what Orca must have said during the step, texts separated by ";"
-# ("rien": nothing at all; "!T": not T). A file given as second argument replaces the game
+# ("rien": nothing at all; "!T": not T; "1:T": T first, before anything Orca says but its
+# echo of the keys). A file given as second argument replaces the game
 # below, and the arguments after it are the program's. The program starts in the scratch
 # home, where its file dialogs open.
 ETAPES=${2:-$(dirname "$0")/orca_partie.txt}
 ECHECS=()
+# Orca's echo of the keys pressed, alone on their line.
+ECHO='^((contrôle|Contrôle|maj|Maj)( gauche| droite)?|[0-9a-zA-Z&]|espace|entrée|échap|tabulation|point|F10|menu|Menu) *$'
 verifier() {
-    local titre=$1 dit=$2 attendu
+    local titre=$1 dit=$2 attendu parle
     local -a attendus
+    parle=$({ grep -Ev "$ECHO" <<<"$dit" || true; } | tr '\n' ' ' | tr -s ' ' | sed -E 's/^ +//')
     dit=$(tr '\n' ' ' <<<"$dit" | tr -s ' ')
     IFS=';' read -ra attendus <<<"$3"
     for attendu in "${attendus[@]}"; do
@@ -109,6 +113,9 @@ verifier() {
         [ -n "$attendu" ] || continue
         if [ "$attendu" = rien ]; then
             [ -z "${dit// /}" ] || ECHECS+=("$titre: nothing was to be said, Orca said \"$dit\"")
+        elif [ "${attendu:0:2}" = "1:" ]; then
+            [[ $parle == "${attendu:2}"* ]] ||
+                ECHECS+=("$titre: \"${attendu:2}\" was not said first; Orca began \"${parle:0:90}\"")
         elif [ "${attendu:0:1}" = "!" ]; then
             [[ $dit != *"${attendu:1}"* ]] || ECHECS+=("$titre: \"${attendu:1}\" was said again")
         elif [[ $dit != *"$attendu"* ]]; then
@@ -131,6 +138,9 @@ for i in "${!LIGNES[@]}"; do
         sleep "${BASH_REMATCH[1]}"
     elif [[ $touches =~ ^\ *clic\ ([0-9]+)\ ([0-9]+) ]]; then
         xdotool mousemove --window "$FENETRE" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" click 1
+    elif [[ $touches =~ ^\ *vite\ (.*[^ ]) ]]; then
+        # shellcheck disable=SC2086 # one key a word
+        xdotool key --clearmodifiers --delay 30 ${BASH_REMATCH[1]}
     elif [[ $touches =~ ^\ *texte\ (.*[^ ]) ]]; then
         xdotool type --delay 80 "${BASH_REMATCH[1]}"
     elif [[ $touches =~ ^\ *azerty ]]; then

@@ -51,6 +51,10 @@ protected:
         FenetreTest::SetUp();
         activer(true);
         evenements.clear();
+        // News waits for the board to have the keyboard: the window is the active one.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(in->Plateau->hasFocus());
     }
     void TearDown() override
     {
@@ -70,7 +74,12 @@ protected:
             ? plateau()->tableInterface()->cellAt(in->Plateau->LigneLue(), in->Plateau->ColonneLue())
             : plateau();
     }
-    QString dit() { return lue()->text(QAccessible::Description); }
+    // The news a reader was last told: the latest notification shown, in the status bar.
+    static QString dit()
+    {
+        const auto nouvelles = de(QAccessible::ObjectShow, QAccessible::Notification);
+        return nouvelles.empty() ? QString() : nouvelles.back().nom;
+    }
     // A key of the main row, or an arrow, as the window system reports it.
     void touche(quint32 code, Qt::Key cle, const QString &texte = {})
     {
@@ -103,17 +112,27 @@ protected:
     }
 };
 
-TEST_F(AccessibiliteTest, withoutAGameTheBoardIsAnEmptyTableThatSaysHowToStart)
+TEST_F(AccessibiliteTest, withoutAGameTheBoardIsAnEmptyGridThatSaysHowToStart)
 {
-    // A reader that meets the board before a game keeps the role it saw first: a table.
+    // A reader that meets the board before a game keeps the role it saw first: the same grid
+    // of cells, whatever the game. Not a table: a reader reads a table's whole row at every
+    // change of row.
     QAccessibleInterface *zone = plateau();
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->role(), QAccessible::Table);
+    EXPECT_EQ(zone->role(), QAccessible::Canvas);
     ASSERT_NE(zone->tableInterface(), nullptr);
     EXPECT_EQ(zone->tableInterface()->rowCount(), 6);
     EXPECT_EQ(nomCase(0, 0), QStringLiteral("Colonne 1, ligne 1, vide"));
     EXPECT_EQ(zone->text(QAccessible::Name), QStringLiteral("Plateau"));
-    EXPECT_EQ(dit(), QStringLiteral("Aucune partie. Pour commencer, menu Partie, Nouvelle, contrôle N."));
+    // The players' colours, where the reader lands.
+    EXPECT_EQ(zone->text(QAccessible::Description), QStringLiteral("Joueur 1 jaune, joueur 2 rouge."));
+    // The state at start is news told once the board has the keyboard.
+    recreer();
+    evenements.clear();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(dit(), QStringLiteral("Aucune partie. Pour commencer, menu Partie, Nouvelle, contrôle N."));
+    zone = plateau();
     // The status line, which lies on the board, is the window's child for a reader: readers
     // look for a status bar among the window's children and never inside a table.
     QAccessibleInterface *fenetre = QAccessible::queryAccessibleInterface(form.get());
@@ -127,6 +146,11 @@ TEST_F(AccessibiliteTest, withoutAGameTheBoardIsAnEmptyTableThatSaysHowToStart)
     EXPECT_EQ(zone->indexOfChild(statut), -1);
     // Its name says in words what it stands for: whose turn, when it is empty.
     EXPECT_EQ(statut->text(QAccessible::Name), dit());
+    // The news shows as the bar's notification, which a reader speaks wherever it stands.
+    ASSERT_EQ(statut->childCount(), 1);
+    EXPECT_EQ(statut->child(0)->role(), QAccessible::Notification);
+    EXPECT_EQ(statut->child(0)->text(QAccessible::Name), dit());
+    EXPECT_TRUE(statut->child(0)->rect().isEmpty()) << "old news is never read in a review of the screen";
     nouvelle();
     EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("Au tour du joueur 1."));
 }
@@ -139,16 +163,16 @@ TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsCountedAsThePl
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 6);
     EXPECT_EQ(table->columnCount(), 7);
-    // A header says how full its column is: the cells already say its number.
+    // The strip above a column, read in a review of the screen, says how full it is; a move
+    // onto a cell does not say it: the cell says its column.
     jouer({Qt::Key_2, Qt::Key_3, Qt::Key_3});
     const QStringList attendus = {QStringLiteral("vide"), QStringLiteral("1 pion"), QStringLiteral("2 pions"),
                                   QStringLiteral("vide"), QStringLiteral("vide"),   QStringLiteral("vide"),
                                   QStringLiteral("vide")};
     for (int c = 0; c < 7; ++c) {
-        const QList<QAccessibleInterface *> entetes = table->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
-        ASSERT_EQ(entetes.size(), 1);
-        EXPECT_EQ(entetes[0]->role(), QAccessible::ColumnHeader);
-        EXPECT_EQ(entetes[0]->text(QAccessible::Name), attendus[c]);
+        EXPECT_EQ(zone->child(c)->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(zone->child(c)->text(QAccessible::Name), attendus[c]);
+        EXPECT_TRUE(table->cellAt(0, c)->tableCellInterface()->columnHeaderCells().isEmpty());
     }
     // A header that changes is told, as a cell is.
     evenements.clear();
@@ -189,7 +213,8 @@ TEST_F(AccessibiliteTest, eachChangeOfTheGameIsSaidOnceWhereTheReaderStands)
     const std::vector<Cas> cas = {
         {"a digit without a game", [&] { chiffre(3); },
          QStringLiteral("Aucune partie. Pour commencer, menu Partie, Nouvelle, contrôle N.")},
-        {"Nouvelle", [&] { nouvelle(); }, QStringLiteral("Nouvelle partie. Au tour du joueur 1.")},
+        {"Nouvelle", [&] { nouvelle(); },
+         QStringLiteral("Nouvelle partie. Au tour du joueur 1. Chiffres 1 à 7, ou flèches et Espace.")},
         {"a move", [&] { jouer(4); }, QStringLiteral("Joueur 1 en colonne 4, ligne 1. Au tour du joueur 2.")},
         {"an answer", [&] { jouer(4); }, QStringLiteral("Joueur 2 en colonne 4, ligne 2. Au tour du joueur 1.")},
         {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
@@ -212,11 +237,13 @@ TEST_F(AccessibiliteTest, eachChangeOfTheGameIsSaidOnceWhereTheReaderStands)
         evenements.clear();
         c.action();
         EXPECT_EQ(dit(), c.dit);
-        // Said once, and no other description changed.
-        EXPECT_EQ(de(QAccessible::DescriptionChanged, QAccessible::Table).size(), 1u);
+        // Said once, as news alone: no description changes, and the focus stays.
+        EXPECT_EQ(de(QAccessible::ObjectShow, QAccessible::Notification).size(), 1u);
         EXPECT_EQ(std::count_if(evenements.begin(), evenements.end(),
-                                [](const Evenement &e) { return e.type == QAccessible::DescriptionChanged; }),
-                  1);
+                                [](const Evenement &e) {
+                                    return e.type == QAccessible::DescriptionChanged || e.type == QAccessible::Focus;
+                                }),
+                  0);
     }
 }
 
@@ -249,10 +276,15 @@ TEST_F(AccessibiliteTest, theWinIsSaidOnceAndTheBlinkSaysNothing)
     jouer({Qt::Key_1});
     for (int tick = 0; tick < 6; ++tick)
         tic(in->TimerAlignement);
-    const auto dites = de(QAccessible::DescriptionChanged, QAccessible::Table);
+    const auto dites = de(QAccessible::ObjectShow, QAccessible::Notification);
     ASSERT_EQ(dites.size(), 1u);
-    EXPECT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné."));
+    // The line is said once, from its end on the left (its bottom, upright).
+    EXPECT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné. Quatre à la verticale, de "
+                                    "la colonne 1, ligne 1 à la colonne 1, ligne 4."));
     EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Cell).size(), 1u);
+    // The winning cells say they won, while the won game is shown.
+    EXPECT_EQ(nomCase(1, 0), QStringLiteral("Colonne 1, ligne 2, joueur 1, gagnante"));
+    EXPECT_EQ(nomCase(0, 1), QStringLiteral("Colonne 2, ligne 1, joueur 2"));
     // The status line shows its text; a reader reads who won in words.
     EXPECT_EQ(in->StatusBar->currentMessage(),
               QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (Ctrl+N) pour rejouer."));
@@ -308,9 +340,12 @@ TEST_F(AccessibiliteTest, commandsThatChangeNothingSaySo)
         {"Refaire at the last move", y, QStringLiteral("Rien à refaire.")},
         {"a save", [&] { jouer({Qt::Key_4}); Script().fichiers.push_back(partie1); e(); },
          QStringLiteral("Partie enregistrée dans partie1.grv.")},
+        // Held back, not empty: the words say why.
         {"Défaire after a win", [&] { jouer({Qt::Key_1, Qt::Key_4, Qt::Key_1, Qt::Key_4, Qt::Key_1, Qt::Key_4}); z(); },
-         QStringLiteral("Rien à défaire.")},
-        {"Défaire just after Ouvrir", [&] { ouvrir(partieJouee({3, 3})); z(); }, QStringLiteral("Rien à défaire.")},
+         QStringLiteral("Défaire indisponible, la partie est gagnée.")},
+        {"Défaire just after Ouvrir", [&] { ouvrir(partieJouee({3, 3})); z(); },
+         QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire.")},
+        {"Défaire of an opened game with no move", [&] { ouvrir(TGorvane{}); z(); }, QStringLiteral("Rien à défaire.")},
     };
     // clang-format on
     for (const Cas &c : cas) {
@@ -364,11 +399,11 @@ TEST_F(AccessibiliteTest, digitsWithShiftOrOnTheKeypadPlayNothingAndSayWhatToPre
 
 TEST_F(AccessibiliteTest, spaceOrEnterOnTheExploredCellPlaysItsColumnOnceTheArrowsWereUsed)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     nouvelle();
     touche(65, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_FALSE(in->TimerChute->isActive()) << "no cell explored yet";
+    EXPECT_EQ(dit(), QStringLiteral("Flèches pour choisir une case, ou chiffres 1 à 7. Espace ou Entrée joue dans la "
+                                    "colonne de la case."));
     touche(114, Qt::Key_Right);
     touche(114, Qt::Key_Right);
     touche(114, Qt::Key_Right);
@@ -386,42 +421,60 @@ TEST_F(AccessibiliteTest, spaceOrEnterOnTheExploredCellPlaysItsColumnOnceTheArro
     }
     touche(65, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(dit(), QStringLiteral("Colonne 3 pleine."));
-    // The table tells how, while the reader stands on a cell.
-    EXPECT_EQ(
-        plateau()->text(QAccessible::Description),
-        QStringLiteral("Flèches pour parcourir les cases, Espace ou Entrée pour jouer dans la colonne de la case."));
+    // The cell the reader stands on stays the one Space plays after the pointer, Nouvelle
+    // and Ouvrir: its frame shows it.
+    const QPoint colonne6 = in->Plateau->RectCase(6, 1).center();
+    QTest::mouseMove(in->Plateau, colonne6);
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, colonne6);
+    tomber();
+    for (const auto &changer : std::vector<std::function<void()>>{[] {}, [&] { nouvelle(); },
+                                                                  [&] { ouvrir(partieJouee({2})); }}) {
+        changer();
+        const int coup = partie()->Coup;
+        touche(65, Qt::Key_Space, QStringLiteral(" "));
+        tomber();
+        EXPECT_EQ(partie()->Coup, coup + (partie()->ColonneJouable(3) || coup == 0 ? 1 : 0));
+        const QRect carre = in->Plateau->RectCase(3, 1).adjusted(1, 1, -1, -1);
+        EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(form->Couleurs().Table[partie()->JoueurSuivant()]));
+    }
 }
 
-TEST_F(AccessibiliteTest, theNewsIsNotSaidAgainWhenTheReaderComesBack)
+TEST_F(AccessibiliteTest, newsToldAwayFromTheBoardIsToldOnceBackOnIt)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     nouvelle();
     touche(114, Qt::Key_Right);
     jouer({Qt::Key_1});
     ASSERT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 1. Au tour du joueur 2."));
-    // A dialog over the window, then closed: the reader comes back to the cell, which has no news.
+    // A dialog over the window: news told meanwhile waits, then comes once the reader is
+    // back on its cell, after what the reader says of the window and the cell.
     evenements.clear();
     QWindowSystemInterface::handleWindowActivated(nullptr);
     QWindowSystemInterface::flushWindowSystemEvents();
     ASSERT_FALSE(in->Plateau->hasFocus());
-    // Emptied as the board lost the keyboard, and told, so that no reader keeps a copy.
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(dit(), QString());
-    const auto dites = de(QAccessible::DescriptionChanged, QAccessible::Cell);
-    ASSERT_EQ(dites.size(), 1u);
     QWindowSystemInterface::handleWindowActivated(form->windowHandle());
     QWindowSystemInterface::flushWindowSystemEvents();
     ASSERT_TRUE(in->Plateau->hasFocus());
+    QTRY_COMPARE(dit(), QStringLiteral("Rien à refaire."));
+    const auto focus = std::find_if(evenements.begin(), evenements.end(),
+                                    [](const Evenement &e) { return e.type == QAccessible::Focus; });
+    const auto annonce = std::find_if(evenements.begin(), evenements.end(),
+                                      [](const Evenement &e) { return e.role == QAccessible::Notification; });
+    ASSERT_NE(focus, evenements.end());
+    EXPECT_LT(focus - evenements.begin(), annonce - evenements.begin());
+    // Back again with nothing new: nothing is said again.
+    evenements.clear();
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(dit(), QString());
-    // Real news is said again.
-    jouer({Qt::Key_2});
-    EXPECT_EQ(dit(), QStringLiteral("Joueur 2 en colonne 2, ligne 1. Au tour du joueur 1."));
 }
 
 TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnceUsed)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     nouvelle();
     jouer({Qt::Key_2});
     struct Pas {
@@ -449,18 +502,15 @@ TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnce
         EXPECT_EQ(plateau()->focusChild(), lue());
         EXPECT_TRUE(lue()->state().focused);
     }
-    // At the edge the cell stays, and nothing is said again.
+    // At the edge the cell stays, and the edge is said.
     evenements.clear();
     touche(113, Qt::Key_Left);
-    EXPECT_TRUE(evenements.empty());
-    // The news is said on the cell, and leaves with the reader.
+    EXPECT_TRUE(de(QAccessible::Focus, QAccessible::Cell).empty());
+    EXPECT_EQ(dit(), QStringLiteral("Bord."));
     jouer({Qt::Key_1});
     EXPECT_EQ(dit(), QStringLiteral("Joueur 2 en colonne 1, ligne 1. Au tour du joueur 1."));
-    QAccessibleInterface *quittee = lue();
     const QImage avant = ecran();
     touche(111, Qt::Key_Up);
-    EXPECT_EQ(quittee->text(QAccessible::Description), QString());
-    EXPECT_EQ(dit(), QString());
     // The frame moved with the reader: two pixels, in the colour of the numbers (player
     // 1's), along the inside of the cell's square.
     const QImage apres = ecran();
@@ -484,10 +534,8 @@ TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnce
     EXPECT_EQ(partie()->Plateaux[partie()->Coup][5][1], 1);
 }
 
-TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndLeavesWithItsGame)
+TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndStaysWhereSpacePlays)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     nouvelle();
     touche(114, Qt::Key_Right);
     touche(111, Qt::Key_Up);  // column 1, row 2
@@ -507,77 +555,49 @@ TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndLeavesWit
     const QImage apres = ecran();
     EXPECT_EQ(apres.pixel(carre.topLeft()), rgb(Rouge));
     EXPECT_EQ(apres.pixel(carre.bottomRight()), rgb(Rouge));
-    // The pointer plays: the frame goes.
+    // The pointer plays: the frame stays on the cell Space plays, in the next player's colour.
     QTest::mouseMove(in->Plateau, in->Plateau->RectCase(6, 3).center());
     QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, in->Plateau->RectCase(6, 3).center());
     tomber();
+    EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(Jaune));
+    // It shows only while the board has the keyboard.
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::flushWindowSystemEvents();
     EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(Bleu));
-    // Shown again by an arrow, it does not outlive its game.
-    touche(111, Qt::Key_Up);
-    ASSERT_EQ(pixel(in->Plateau->RectCase(1, 3).left() + 1, in->Plateau->RectCase(1, 3).top() + 1), rgb(Jaune));
-    nouvelle();
-    EXPECT_EQ(pixel(in->Plateau->RectCase(1, 3).left() + 1, in->Plateau->RectCase(1, 3).top() + 1), rgb(Bleu));
 }
 
-TEST_F(AccessibiliteTest, whatIsSaidOnACellPutsTheReaderBackOnItFirst)
+TEST_F(AccessibiliteTest, aChangeOfTheBoardMovesTheCaretWhereTheReaderStandsAndNothingElse)
 {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // A reader reviewing the screen keeps its copy of the board until the focus or the caret
+    // of the place it stands on moves: each change of the board moves that caret, on the
+    // board as on a cell, and the focus stays.
     nouvelle();
-    touche(114, Qt::Key_Right);
-    // A menu closing by the arrow keys left Orca on the table ("Plateau tableau") while the
-    // board never lost the keyboard: Qt told the reader so, and the board heard nothing.
-    QAccessibleEvent surLaTable(in->Plateau, QAccessible::Focus);
-    QAccessible::updateAccessibility(&surLaTable);
-    evenements.clear();
-    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo: news, the board unchanged
-    ASSERT_EQ(evenements.size(), 2u);
-    EXPECT_EQ(evenements[0].type, QAccessible::Focus);
-    EXPECT_EQ(evenements[0].nom, QStringLiteral("Colonne 1, ligne 1, vide"));
-    EXPECT_EQ(evenements[1].type, QAccessible::DescriptionChanged);
-    EXPECT_EQ(evenements[1].role, QAccessible::Cell);
-    EXPECT_EQ(dit(), QStringLiteral("Rien à refaire."));
-}
-
-TEST_F(AccessibiliteTest, aChangeOfTheBoardHandsTheReaderItsCellAnewWithTheNews)
-{
-    // A reader reviewing the screen keeps its copy of the board until the focus moves: each
-    // change of the board moves it, to a new object for the same cell, which says the news.
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    nouvelle();
-    touche(114, Qt::Key_Right);
+    const auto changer = [&](const std::function<void()> &action, QAccessible::Role lieu) {
+        evenements.clear();
+        action();
+        EXPECT_EQ(de(QAccessible::TextCaretMoved, lieu).size(), 1u);
+        EXPECT_TRUE(de(QAccessible::Focus, QAccessible::Cell).empty());
+    };
+    changer([&] { jouer({Qt::Key_2}); }, QAccessible::Canvas);
     touche(114, Qt::Key_Right);
     const struct {
         const char *commande;
         std::function<void()> action;
-        QString dit;
     } cas[] = {
-        {"a move", [&] { jouer({Qt::Key_2}); }, QStringLiteral("Joueur 1 en colonne 2, ligne 1. Au tour du joueur 2.")},
-        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
-         QStringLiteral("Coup défait, colonne 2, ligne 1 vidée. Au tour du joueur 1.")},
-        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); },
-         QStringLiteral("Coup refait, joueur 1 en colonne 2, ligne 1. Au tour du joueur 2.")},
-        {"Nouvelle", [&] { nouvelle(); }, QStringLiteral("Nouvelle partie. Au tour du joueur 1.")},
+        {"a move", [&] { jouer({Qt::Key_2}); }},
+        {"Défaire", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"Refaire", [&] { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); }},
+        {"Nouvelle", [&] { nouvelle(); }},
+        {"Ouvrir", [&] { ouvrir(partieJouee({1, 2})); }},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.commande);
-        QAccessibleInterface *avant = lue();
-        evenements.clear();
-        c.action();
-        const auto focus = de(QAccessible::Focus, QAccessible::Cell);
-        ASSERT_EQ(focus.size(), 1u);
-        EXPECT_EQ(focus[0].nom.left(19), QStringLiteral("Colonne 2, ligne 1,"));
-        EXPECT_NE(lue(), avant);
-        EXPECT_EQ(dit(), c.dit);
-        EXPECT_TRUE(de(QAccessible::DescriptionChanged, QAccessible::Cell).empty()) << "said once, with the focus";
-        // The object left behind still answers as the cell the reader comes from, off the
-        // screen: a reader takes an object of the same name and place for the same one.
-        EXPECT_EQ(avant->tableCellInterface()->columnIndex(), 1);
-        EXPECT_EQ(avant->text(QAccessible::Description), QString());
-        EXPECT_TRUE(avant->rect().isEmpty());
-        EXPECT_FALSE(avant->state().focused);
+        changer(c.action, QAccessible::Cell);
     }
+    // The caret is in an empty text, which adds nothing to what is reviewed.
+    QAccessibleTextInterface *texte = lue()->textInterface();
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->characterCount(), 0);
 }
 
 TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
@@ -656,8 +676,8 @@ TEST_F(AccessibiliteTest, eachChangerSaysWhichColourItChangesAndWhatItIsNow)
          QStringLiteral("Changer la couleur du plateau, actuellement vert")},
         {shape("Shape1"), bouton("Button1"), 0x0080FF, QStringLiteral("orange"),
          QStringLiteral("Changer la couleur du joueur 1, actuellement orange")},
-        {shape("Shape2"), bouton("Button2"), 0x123456, QStringLiteral("marron"),
-         QStringLiteral("Changer la couleur du joueur 2, actuellement marron")},
+        {shape("Shape2"), bouton("Button2"), 0x123456, QStringLiteral("marron foncé"),
+         QStringLiteral("Changer la couleur du joueur 2, actuellement marron foncé")},
         // Without a common name of its own, the nearest one.
         {shape("Shape0"), bouton("Button0"), 0x005500, QStringLiteral("vert foncé"),
          QStringLiteral("Changer la couleur du plateau, actuellement vert foncé")},
@@ -703,7 +723,6 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     zone.show();
     zone.SignalerCase(0, 0);
     zone.SignalerGrille();
-    zone.Annoncer(QStringLiteral("dit"));
     zone.Lire(1, 1);
     EXPECT_EQ(appels, 0);
     activer(true);
@@ -739,8 +758,8 @@ TEST(VoieLecteur, withoutQtsBusConnectionTheStandardEventsAloneSaidOnce)
         zone.show();
         activer(true);
         QAccessible::queryAccessibleInterface(&zone);
-        zone.Annoncer(QStringLiteral("un"));
-        zone.Annoncer(QStringLiteral("deux"));
+        zone.SignalerCase(0, 0);
+        zone.SignalerGrille();
         const bool standard = VoieLecteur() == TVoieLecteur::EvenementsStandard;
         activer(false);
         std::exit(standard ? messagesLecteur : 100);

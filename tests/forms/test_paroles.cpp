@@ -31,7 +31,8 @@ TEST(Paroles, theStateOfEachKindOfGame)
         {"under way", &enCours, QStringLiteral("Au tour du joueur 2."),
          QStringLiteral("Partie ouverte, 3 pions. Au tour du joueur 2.")},
         {"won", &gagnee, QStringLiteral("Le joueur 1 a gagné."),
-         QStringLiteral("Partie ouverte, 7 pions. Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N.")},
+         QStringLiteral("Partie ouverte, 7 pions. Le joueur 1 a gagné. Quatre à la verticale, de la colonne 1, "
+                        "ligne 1 à la colonne 1, ligne 4. Pour rejouer, menu Partie, Nouvelle, contrôle N.")},
         {"full", &plein, QStringLiteral("Plateau plein, sans gagnant."),
          QStringLiteral("Partie ouverte, 42 pions. Plateau plein, sans gagnant. Pour rejouer, menu Partie, Nouvelle, "
                         "contrôle N.")},
@@ -66,7 +67,15 @@ TEST(Paroles, cellsHeadersAndMovesNameColumnBeforeRow)
 TEST(Paroles, keysAndCommandsThatDoNothing)
 {
     const TGorvane g;
-    EXPECT_EQ(CoupRefuseDit(&g, 4, CtrlN), QStringLiteral("Colonne 4 pleine."));
+    // Refused for its column when the game goes on, for the game otherwise.
+    const TGorvane colonne4Pleine = partieJouee({4, 4, 4, 4, 4, 4});
+    EXPECT_EQ(CoupRefuseDit(&colonne4Pleine, 4, CtrlN), QStringLiteral("Colonne 4 pleine."));
+    TGorvane plein;
+    for (char c : std::string("126613431456475467333341527215612225546777"))
+        plein.JouerCoup(c - '0');
+    ASSERT_FALSE(plein.PartieGagnee());
+    EXPECT_EQ(CoupRefuseDit(&plein, 3, CtrlN),
+              QStringLiteral("Plateau plein, sans gagnant. Pour rejouer, menu Partie, Nouvelle, contrôle N."));
     EXPECT_EQ(ChiffreIgnoreDit(false, 1, QStringLiteral("&")), QStringLiteral("Touche sans Maj, & pour la colonne 1."));
     EXPECT_EQ(ChiffreIgnoreDit(true, 2, QStringLiteral("é")),
               QStringLiteral("Pavé numérique sans effet, touche é de la rangée du haut pour la colonne 2."));
@@ -75,12 +84,93 @@ TEST(Paroles, keysAndCommandsThatDoNothing)
     EXPECT_EQ(EnregistreeDite(QStringLiteral("partie1.grv")), QStringLiteral("Partie enregistrée dans partie1.grv."));
 }
 
+TEST(Paroles, undoAndRedoHeldBackSayWhy)
+{
+    const TGorvane gagnee = partieJouee({1, 2, 1, 2, 1, 2, 1});
+    const TGorvane enCours = partieJouee({3, 3});
+    TGorvane defaite = partieJouee({3, 3});
+    defaite.Defaire();
+    const TGorvane vide;
+    struct Cas {
+        const char *nom;
+        const TGorvane *partie;
+        QString defaire;
+        QString refaire;
+    };
+    // clang-format off
+    const std::vector<Cas> cas = {
+        {"no game", nullptr, QStringLiteral("Rien à défaire."), QStringLiteral("Rien à refaire.")},
+        {"no move", &vide, QStringLiteral("Rien à défaire."), QStringLiteral("Rien à refaire.")},
+        {"won", &gagnee, QStringLiteral("Défaire indisponible, la partie est gagnée."), QStringLiteral("Rien à refaire.")},
+        {"opened under way", &enCours,
+         QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire."),
+         QStringLiteral("Rien à refaire.")},
+        {"opened after an undo", &defaite,
+         QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire."),
+         QStringLiteral("Refaire indisponible sur une partie ouverte, jusqu'au prochain Défaire.")},
+    };
+    // clang-format on
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(DefaireRefuseDit(c.partie), c.defaire);
+        EXPECT_EQ(RefaireRefuseDit(c.partie), c.refaire);
+    }
+}
+
+TEST(Paroles, theWinSaysItsLineOnceAndItsCellsSayTheyWon)
+{
+    // Each kind of line, from its left end (its bottom, upright); five in a row when the last
+    // token joins two runs.
+    struct Cas {
+        const char *nom;
+        std::vector<int> coups;
+        QString ligne;
+    };
+    // clang-format off
+    const std::vector<Cas> cas = {
+        {"upright", {1, 2, 1, 2, 1, 2, 1}, QStringLiteral("Quatre à la verticale, de la colonne 1, ligne 1 à la colonne 1, ligne 4.")},
+        {"across", {1, 1, 2, 2, 3, 3, 4}, QStringLiteral("Quatre à l'horizontale, de la colonne 1, ligne 1 à la colonne 4, ligne 1.")},
+        {"rising", {1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4}, QStringLiteral("Quatre en diagonale, de la colonne 1, ligne 1 à la colonne 4, ligne 4.")},
+        {"falling", {4, 3, 3, 2, 2, 1, 2, 1, 1, 7, 1}, QStringLiteral("Quatre en diagonale, de la colonne 1, ligne 4 à la colonne 4, ligne 1.")},
+        {"five", {1, 1, 2, 2, 4, 4, 5, 5, 3}, QStringLiteral("Cinq à l'horizontale, de la colonne 1, ligne 1 à la colonne 5, ligne 1.")},
+    };
+    // clang-format on
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TGorvane g;
+        for (int colonne : c.coups)
+            g.JouerCoup(colonne);
+        ASSERT_TRUE(g.PartieGagnee());
+        const TCase posee = g.CasesDifferentes(g.Coup - 1, g.Coup).at(0);
+        EXPECT_EQ(CoupDit(g, posee), QStringLiteral("Joueur 1 en %1. Le joueur 1 a gagné. %2").arg(CaseDite(posee), c.ligne));
+        EXPECT_TRUE(OuverteDite(&g, CtrlN).contains(c.ligne));
+        EXPECT_FALSE(EtatDit(&g, true, CtrlN).contains(c.ligne)) << "said once, not in every state";
+    }
+    const TGorvane g = partieJouee({1, 2, 1, 2, 1, 2, 1});
+    EXPECT_EQ(NomCase(&g, {1, 3}), QStringLiteral("Colonne 1, ligne 3, joueur 1, gagnante"));
+    EXPECT_EQ(NomCase(&g, {2, 3}), QStringLiteral("Colonne 2, ligne 3, joueur 2"));
+    // Another board shown: no line there, no cell says it won.
+    TGorvane defaite = g;
+    defaite.Defaire();
+    EXPECT_EQ(NomCase(&defaite, {1, 3}), QStringLiteral("Colonne 1, ligne 3, joueur 1"));
+}
+
+TEST(Paroles, nearlyEqualColoursAreToldApart)
+{
+    EXPECT_EQ(NomCouleur(0x0088FF), QStringLiteral("orange"));        // #FF8800 (the file's BGR)
+    EXPECT_EQ(NomCouleur(0x0099FF), QStringLiteral("orange clair"));  // #FF9900
+    EXPECT_EQ(NomCouleur(0x0066CC), QStringLiteral("orange foncé"));  // #CC6600
+    EXPECT_EQ(NomCouleur(0xC0C0C0), QStringLiteral("gris clair"));
+    EXPECT_EQ(NomCouleur(0x005500), QStringLiteral("vert foncé"));
+}
+
 TEST(Paroles, everyTextSaysItsSignsInWords)
 {
     // Orca reads these signs aloud at its default punctuation level.
     const TGorvane g = partieJouee({1, 2, 1, 2, 1, 2, 1});
     for (const QString &texte : {EtatDit(&g, true, CtrlN), EtatDit(nullptr, true, CtrlN), NouvelleDite(&g, CtrlN),
-                                 AidePlateau(), RefaireDit(g, 6), DefaireDit(g, 7)})
+                                 DescriptionPlateau(TCouleurs{}), RefaireDit(g, 6), DefaireDit(g, 7), OuverteDite(&g, CtrlN),
+                                 DefaireRefuseDit(&g), CommentJouerDit(), ChoixPendantChuteDit()})
         for (QChar signe : QStringLiteral("|()+:"))
             EXPECT_FALSE(texte.contains(signe)) << texte.toStdString();
 }
