@@ -1,6 +1,9 @@
 #include "complements/modales.h"
 
+#include "complements/voixlecteur.h"
+
 #include <QColorDialog>
+#include <QLabel>
 #include <QSettings>
 
 TModalesQt::TModalesQt()
@@ -21,6 +24,9 @@ QMessageBox::StandardButton TModalesQt::Message(QWidget *parent, QMessageBox::Ic
     lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox boite(icone, titre, lignes, boutons, parent);
     boite.setTextFormat(Qt::PlainText);
+    // The text as shown; its signs said in words for a reader.
+    if (auto *etiquette = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); etiquette && TexteParle(lignes) != lignes)
+        etiquette->setAccessibleName(TexteParle(lignes));
     const auto reponse = static_cast<QMessageBox::StandardButton>(boite.exec());
     // Closed by Escape or the window manager: the answer that changes nothing.
     if (!(boutons & reponse))

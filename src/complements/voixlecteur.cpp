@@ -2,6 +2,7 @@
 
 #include "complements/voixlecteur_plateforme.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -15,6 +16,20 @@ TVoieLecteur voie = TVoieLecteur::Indeterminee;
 }  // namespace
 
 TVoieLecteur VoieLecteur() { return voie; }
+
+QString TexteParle(const QString &texte)
+{
+    static const QRegularExpression feminin(QStringLiteral("(\\w+)\\(e\\)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression deuxPointsFinal(QStringLiteral("\\s*:\\s*$"));
+    static const QRegularExpression deuxPoints(QStringLiteral("\\s+:\\s"), QRegularExpression::MultilineOption);
+    QString dit = texte;
+    dit.replace(feminin, QStringLiteral("\\1 ou \\1e"));
+    dit.replace(QStringLiteral("C++"), QStringLiteral("C plus plus"));
+    dit.replace(deuxPointsFinal, QString());
+    dit.replace(deuxPoints, QStringLiteral(", "));
+    return dit;
+}
 
 void AnnoncerAuLecteur(QAccessibleInterface *nouvelle, const QString &texte)
 {

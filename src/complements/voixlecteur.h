@@ -16,6 +16,10 @@ void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const Q
 // notification that holds it, shows.
 void AnnoncerAuLecteur(QAccessibleInterface *nouvelle, const QString &texte);
 
+// What a reader is given for a visible text: the signs a voice would read aloud said in words
+// ("sûr(e)" as "sûr ou sûre", "C++" as "C plus plus", a label's colon left out).
+QString TexteParle(const QString &texte);
+
 // How a text reaches a reader on this run, found on the first call made while a reader is
 // active: Qt's standard events, with the text sent alongside on Qt's own accessibility-bus
 // connection (Qt before 6.8), or with Qt's announcement event (6.8 and later); or, where the

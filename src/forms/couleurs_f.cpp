@@ -1,6 +1,7 @@
 #include "forms/couleurs_f.h"
 
 #include "complements/modales.h"
+#include "complements/voixlecteur.h"
 #include "forms/paroles.h"
 
 #include <QColorDialog>
@@ -101,6 +102,7 @@ TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidge
     const auto label = [this](const char *nom, const QString &texte, QPoint place) {
         auto *l = new QLabel(texte, this);
         l->setObjectName(QString::fromLatin1(nom));
+        l->setAccessibleName(TexteParle(texte));
         l->setGeometry(QRect(place, QSize(l->fontMetrics().horizontalAdvance(texte), l->fontMetrics().height())));
         return l;
     };
@@ -198,6 +200,15 @@ void TFormCouleurs::ButtonAppliquerClick()
     // In use from now on, even if the settings file cannot take them.
     enUsage_ = Couleurs();
     emit CouleursAppliquees(enUsage_);
+    Dire(CouleursAppliqueesDites(enUsage_));
+}
+
+void TFormCouleurs::Dire(const QString &texte)
+{
+    // Where the reader stands in the dialog (the button pressed, or the one a mnemonic left
+    // the focus on), a reader says what changed.
+    if (QWidget *lieu = focusWidget(); lieu && isActiveWindow())
+        DireAuLecteur(QAccessible::queryAccessibleInterface(lieu), QAccessible::DescriptionChanged, texte);
 }
 
 void TFormCouleurs::ButtonClick(int indice)
@@ -220,4 +231,5 @@ void TFormCouleurs::ButtonReinitialiserClick()
 {
     // Swatches only: nothing is in use or written before "Valider" or "Appliquer".
     Afficher(TCouleurs{});
+    Dire(CouleursParDefautDites(TCouleurs{}));
 }

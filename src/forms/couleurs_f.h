@@ -73,6 +73,8 @@ private:
     // The swatches.
     TCouleurs Couleurs() const;
     void Afficher(const TCouleurs &couleurs);
+    // A reader standing in the dialog hears texte.
+    void Dire(const QString &texte);
 
     QLabel *LabelFond;
     TEchantillon *ShapeFond;

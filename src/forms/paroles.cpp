@@ -1,6 +1,7 @@
 #include "forms/paroles.h"
 
 #include <QColor>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -174,7 +175,13 @@ QString EnregistreeDite(const QString &nomFichier)
 
 QString ChiffreIgnoreDit(bool surPave, int colonne, const QString &caractere)
 {
-    const QString touche = caractere.isEmpty() ? QString::number(colonne) : caractere;
+    // The digit row's signs on French keyboards, in words: a voice may say a sign or not.
+    static const QHash<QString, QString> Signes = {
+        {QStringLiteral("&"), QStringLiteral("et commercial")},   {QStringLiteral("\""), QStringLiteral("guillemet")},
+        {QStringLiteral("'"), QStringLiteral("apostrophe")},       {QStringLiteral("("), QStringLiteral("parenthèse ouvrante")},
+        {QStringLiteral("-"), QStringLiteral("tiret")},            {QStringLiteral("_"), QStringLiteral("tiret bas")},
+    };
+    const QString touche = caractere.isEmpty() ? QString::number(colonne) : Signes.value(caractere, caractere);
     return surPave ? QStringLiteral("Pavé numérique sans effet, touche %1 de la rangée du haut pour la colonne %2.")
                          .arg(touche)
                          .arg(colonne)
@@ -206,6 +213,27 @@ QString EnTeteColonne(const TGorvane *partie, int colonne)
     if (pions == 0)
         return QStringLiteral("vide");
     return pions == NbLignes ? QStringLiteral("pleine") : Pluriel(pions, "pion", "pions");
+}
+
+namespace {
+
+QString CouleursDites(const TCouleurs &c)
+{
+    return QStringLiteral("fond %1, plateau %2, joueur 1 %3, joueur 2 %4")
+        .arg(NomCouleur(c.Fond), NomCouleur(c.Table[0]), NomCouleur(c.Table[1]), NomCouleur(c.Table[2]));
+}
+
+}  // namespace
+
+QString CouleursAppliqueesDites(const TCouleurs &couleurs)
+{
+    return QStringLiteral("Couleurs appliquées, %1.").arg(CouleursDites(couleurs));
+}
+
+QString CouleursParDefautDites(const TCouleurs &couleurs)
+{
+    return QStringLiteral("Couleurs par défaut dans la boîte, %1. Appliquer ou Valider pour les employer.")
+        .arg(CouleursDites(couleurs));
 }
 
 QString NomCouleur(TValeurCouleur couleur)

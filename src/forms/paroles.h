@@ -60,6 +60,10 @@ QString NomPopupColonnes();
 // A column's header: how full the column is ("vide", "3 pions", "pleine"); its cells say its number.
 QString EnTeteColonne(const TGorvane *partie, int colonne);
 
+// The colour dialog's "Appliquer" and "Réinitialiser": what is now in use, or shown.
+QString CouleursAppliqueesDites(const TCouleurs &couleurs);
+QString CouleursParDefautDites(const TCouleurs &couleurs);
+
 // A colour's name in French: the nearest of the common names, said lighter or darker when it
 // lies far from it.
 QString NomCouleur(TValeurCouleur couleur);

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <private/qguiapplication_p.h>
@@ -281,8 +282,8 @@ TEST_F(AccessibiliteTest, theWinIsSaidOnceAndTheBlinkSaysNothing)
     // The line is said once, from its end on the left (its bottom, upright).
     EXPECT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné. Quatre à la verticale, de "
                                     "la colonne 1, ligne 1 à la colonne 1, ligne 4."));
-    EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Cell).size(), 1u);
-    // The winning cells say they won, while the won game is shown.
+    // The token's cell, and the line's three others, which now say they won.
+    EXPECT_EQ(de(QAccessible::NameChanged, QAccessible::Cell).size(), 4u);
     EXPECT_EQ(nomCase(1, 0), QStringLiteral("Colonne 1, ligne 2, joueur 1, gagnante"));
     EXPECT_EQ(nomCase(0, 1), QStringLiteral("Colonne 2, ligne 1, joueur 2"));
     // The status line shows its text; a reader reads who won in words.
@@ -598,6 +599,45 @@ TEST_F(AccessibiliteTest, aChangeOfTheBoardMovesTheCaretWhereTheReaderStandsAndN
     QAccessibleTextInterface *texte = lue()->textInterface();
     ASSERT_NE(texte, nullptr);
     EXPECT_EQ(texte->characterCount(), 0);
+}
+
+TEST_F(AccessibiliteTest, theColumnsMenuOpensNamedFromTheKeyboardAndAChoiceDuringAFallIsAnswered)
+{
+    nouvelle();
+    // Shift+F10, the desktop's other menu key, as the window system reports it.
+    toucheSysteme(form->windowHandle(), 76, Qt::Key_F10, {}, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), in->PopupMenuJoue);
+    EXPECT_EQ(dit(), QStringLiteral("Jouer dans la colonne"));
+    EXPECT_EQ(in->PopupMenuJoue->activeAction(), in->MenuItemColonne1);
+    QTest::keyClick(in->PopupMenuJoue, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    // A digit while a token falls plays nothing, and says so.
+    chiffre(3);
+    chiffre(4);
+    EXPECT_EQ(dit(), QStringLiteral("Un pion tombe encore, coup ignoré."));
+    tomber();
+    EXPECT_EQ(partie()->Coup, 1);
+    EXPECT_EQ(partie()->Plateaux[1][4][1], 0);
+}
+
+TEST_F(AccessibiliteTest, theColourDialogsApplyAndResetSayWhatTheyDid)
+{
+    TFormCouleurs couleurs(TCouleurs{0xFFFFFF, {0x00FF00, 0x0000FF, 0xFF0000}}, Script());
+    couleurs.show();
+    couleurs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&couleurs));
+    for (const char *nom : {"ButtonReinitialiser", "ButtonAppliquer"}) {
+        SCOPED_TRACE(nom);
+        auto *bouton = couleurs.findChild<QPushButton *>(QString::fromLatin1(nom));
+        bouton->setFocus();
+        evenements.clear();
+        QTest::keyClick(bouton, Qt::Key_Space);
+        EXPECT_EQ(de(QAccessible::DescriptionChanged, QAccessible::Button).size(), 1u);
+    }
+    // The labels read without their colon.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(couleurs.findChild<QLabel *>(QStringLiteral("Label1")))
+                  ->text(QAccessible::Name),
+              QStringLiteral("Joueur 1"));
 }
 
 TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)

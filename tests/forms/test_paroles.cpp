@@ -1,4 +1,5 @@
 // What a screen reader is told, as a function of the game alone: no window.
+#include "complements/voixlecteur.h"
 #include "forms/paroles.h"
 #include "plateau_ascii.h"
 #include "textes.h"
@@ -76,7 +77,8 @@ TEST(Paroles, keysAndCommandsThatDoNothing)
     ASSERT_FALSE(plein.PartieGagnee());
     EXPECT_EQ(CoupRefuseDit(&plein, 3, CtrlN),
               QStringLiteral("Plateau plein, sans gagnant. Pour rejouer, menu Partie, Nouvelle, contrôle N."));
-    EXPECT_EQ(ChiffreIgnoreDit(false, 1, QStringLiteral("&")), QStringLiteral("Touche sans Maj, & pour la colonne 1."));
+    EXPECT_EQ(ChiffreIgnoreDit(false, 1, QStringLiteral("&")),
+              QStringLiteral("Touche sans Maj, et commercial pour la colonne 1."));
     EXPECT_EQ(ChiffreIgnoreDit(true, 2, QStringLiteral("é")),
               QStringLiteral("Pavé numérique sans effet, touche é de la rangée du haut pour la colonne 2."));
     EXPECT_EQ(ChiffreIgnoreDit(false, 3, {}), QStringLiteral("Touche sans Maj, 3 pour la colonne 3."));
@@ -164,13 +166,35 @@ TEST(Paroles, nearlyEqualColoursAreToldApart)
     EXPECT_EQ(NomCouleur(0x005500), QStringLiteral("vert foncé"));
 }
 
+TEST(Paroles, whatAReaderIsGivenForAVisibleTextSaysItsSignsInWords)
+{
+    struct Cas {
+        QString montre;
+        QString dit;
+    };
+    // clang-format off
+    const std::vector<Cas> cas = {
+        {QStringLiteral("Êtes-vous sûr(e) de vouloir abandonner la partie en cours ?"),
+         QStringLiteral("Êtes-vous sûr ou sûre de vouloir abandonner la partie en cours ?")},
+        {QStringLiteral("Joueur 1 :"), QStringLiteral("Joueur 1")},
+        {QStringLiteral("Développé en C++ et Qt 6\nAuteur : l'équipe"), QStringLiteral("Développé en C plus plus et Qt 6\nAuteur, l'équipe")},
+        {QStringLiteral("Colonne 4 pleine."), QStringLiteral("Colonne 4 pleine.")},
+    };
+    // clang-format on
+    for (const Cas &c : cas)
+        EXPECT_EQ(TexteParle(c.montre), c.dit);
+    EXPECT_EQ(CouleursAppliqueesDites(TCouleurs{}),
+              QStringLiteral("Couleurs appliquées, fond noir, plateau bleu, joueur 1 jaune, joueur 2 rouge."));
+}
+
 TEST(Paroles, everyTextSaysItsSignsInWords)
 {
     // Orca reads these signs aloud at its default punctuation level.
     const TGorvane g = partieJouee({1, 2, 1, 2, 1, 2, 1});
     for (const QString &texte : {EtatDit(&g, true, CtrlN), EtatDit(nullptr, true, CtrlN), NouvelleDite(&g, CtrlN),
                                  DescriptionPlateau(TCouleurs{}), RefaireDit(g, 6), DefaireDit(g, 7), OuverteDite(&g, CtrlN),
-                                 DefaireRefuseDit(&g), CommentJouerDit(), ChoixPendantChuteDit()})
+                                 DefaireRefuseDit(&g), CommentJouerDit(), ChoixPendantChuteDit(),
+                                 CouleursParDefautDites(TCouleurs{}), ChiffreIgnoreDit(false, 5, QStringLiteral("("))})
         for (QChar signe : QStringLiteral("|()+:"))
             EXPECT_FALSE(texte.contains(signe)) << texte.toStdString();
 }
