@@ -1,7 +1,7 @@
-// What a screen reader reads of a widget that paints a grid itself: an accessible table, its
-// column headers and cells, where the reader stands on it and what the application says
-// there. Qt builds these accessibility objects only when an assistive technology asks for
-// them; without one, every call below costs a test.
+// What a screen reader reads of a widget that paints a grid itself: an accessible grid of
+// cells, the strips above its columns, and where the reader stands on it; and the news a
+// window's status bar shows a reader. Qt builds these accessibility objects only when an
+// assistive technology asks for them; without one, every call below costs a test.
 #ifndef GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 #define GRV_COMPLEMENTS_ACCESSIBLEGRILLE_H
 
