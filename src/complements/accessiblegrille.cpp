@@ -26,7 +26,14 @@ bool barreDeFenetre(const QObject *objet) { return objet && objet->property(Prop
 // until the focus moves, its caret moves, or the window changes; a caret moved by the
 // program, not by a reading key, is not spoken. Empty, the text adds nothing to the review
 // of the screen: the object and its children are reviewed as before. The standard way,
-// where a reader refreshes its review on its own, needs nothing of this.
+// where a reader refreshes its review on its own, needs nothing of this: Windows' readers
+// are not handed the text (UI Automation would offer it as a document to read).
+#ifdef Q_OS_WIN
+constexpr bool CurseurPourLaRevue = false;
+#else
+constexpr bool CurseurPourLaRevue = true;
+#endif
+
 class TCurseurSeul : public QAccessibleTextInterface {
 public:
     // The caret moves between the two ends of the empty text, so that each move is one.
@@ -106,7 +113,7 @@ public:
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface)
+        if (type == QAccessible::TextInterface && CurseurPourLaRevue)
             return static_cast<QAccessibleTextInterface *>(this);
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
     }
@@ -228,7 +235,7 @@ public:
     {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface *>(this);
-        if (type == QAccessible::TextInterface)
+        if (type == QAccessible::TextInterface && CurseurPourLaRevue)
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -306,7 +313,7 @@ private:
     void rafraichirRevue()
     {
         QAccessibleInterface *lieu = lue();
-        if (auto *curseur = dynamic_cast<TCurseurSeul *>(lieu))
+        if (auto *curseur = dynamic_cast<TCurseurSeul *>(lieu); curseur && CurseurPourLaRevue)
             curseur->Bouger(lieu);
     }
     static void signaler(QAccessibleInterface *iface, QAccessible::Event type)
