@@ -127,8 +127,11 @@ TEST_F(AccessibiliteTest, withoutAGameTheBoardIsAnEmptyGridThatSaysHowToStart)
     EXPECT_EQ(zone->text(QAccessible::Name), QStringLiteral("Plateau"));
     // The players' colours, where the reader lands.
     EXPECT_EQ(zone->text(QAccessible::Description), QStringLiteral("Joueur 1 jaune, joueur 2 rouge."));
-    // The state at start is news told once the board has the keyboard.
+    // The state at start is news told once the board has the keyboard. (The window is made
+    // anew with no reader listening: the capture here reads every object as it goes.)
+    activer(false);
     recreer();
+    activer(true);
     evenements.clear();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
