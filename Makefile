@@ -70,9 +70,9 @@ deb:
 	@sh tools/deps.sh run test deb
 	@sh tools/deb.sh
 
-# The game for 64-bit Windows, cross-built with MinGW-w64: prints the zip's path, under
-# build/windows/zip. Qt for Windows is built once, into ~/.cache/gorvane (the long step: see
-# docs/PERFORMANCE.md).
+# The game for 64-bit Windows, cross-built with MinGW-w64: prints the paths of the zip, under
+# build/windows/zip, and of the installer, under build/windows/msi. Qt for Windows is built
+# once, into ~/.cache/gorvane (the long step: see docs/PERFORMANCE.md).
 QT_WINDOWS = $$(nice -n 15 sh tools/windows/qt.sh)
 # build/windows configured against that Qt; against another (built with other options) it is
 # configured from nothing, since CMake would keep the packages it found in the old one.
@@ -85,6 +85,7 @@ windows:
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=OFF >/dev/null
 	@cmake --build --preset windows
 	@cd build/windows && cpack >/dev/null && ls "$(CURDIR)"/build/windows/zip/*.zip
+	@sh tools/windows/msi.sh build/windows
 
 # Its tests under Wine, in a Windows of their own under build/windows/wine; the Linux game
 # beside them, whose saved games the Windows game's must equal and which opens them.

@@ -1,4 +1,14 @@
 // The program's main block.
 #include "forms/gorvane.h"
 
-int main(int argc, char **argv) { return LancerGorvane(argc, argv); }
+#ifdef _WIN32
+#include "complements/console_windows.h"
+#endif
+
+int main(int argc, char **argv)
+{
+#ifdef _WIN32
+    RattacherConsoleParente();
+#endif
+    return LancerGorvane(argc, argv);
+}

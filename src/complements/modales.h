@@ -34,8 +34,13 @@ public:
     virtual int Executer(QDialog &dialogue) = 0;
 };
 
-// Qt's own dialogs, never the desktop's native ones. They remember nothing past the run: the
-// file dialog's history and folder and the colour chooser's custom colours stay in memory.
+// Sets the colour chooser's custom slot k for the run: 0 to 7 its first row (A to H), 8 to
+// 15 its second (I to P).
+void DefinirCouleurPersonnalisee(int k, const QColor &couleur);
+
+// Qt's own dialogs, the same on every desktop; on Windows, Windows' own file and colour
+// dialogs, as every program there shows them. They remember nothing past the run: the file
+// dialog's history and folder and the colour chooser's custom colours stay in memory.
 class TModalesQt : public TModales {
 public:
     TModalesQt();

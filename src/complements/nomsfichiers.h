@@ -11,7 +11,7 @@
 
 QByteArray NomNatif(const QString &nom);
 
-// The name to show; bytes that are no text there show as U+FFFD.
+// The name to show, with the system's separators; bytes that are no text there show as U+FFFD.
 QString NomLisible(const QByteArray &nom);
 
 // A regular file, or a link to one, under exactly this name.

@@ -1,5 +1,7 @@
 #include "complements/nomsfichiers.h"
 
+#include <QDir>
+
 #include <memory>
 
 #include <windows.h>
@@ -8,7 +10,8 @@
 
 QByteArray NomNatif(const QString &nom) { return nom.toUtf8(); }
 
-QString NomLisible(const QByteArray &nom) { return QString::fromUtf8(nom); }
+// With Windows' backslashes, as every program there shows a path; the system takes either.
+QString NomLisible(const QByteArray &nom) { return QDir::toNativeSeparators(QString::fromUtf8(nom)); }
 
 bool EstFichier(const QByteArray &nom)
 {

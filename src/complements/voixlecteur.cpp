@@ -57,7 +57,7 @@ void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const Q
         QAccessible::updateAccessibility(&annonce);
     }
 #else
-    if (voie == TVoieLecteur::BusDeQt)
+    if (voie == TVoieLecteur::BusDeQt || voie == TVoieLecteur::NotificationUia)
         EnvoyerSurLeBus(iface, type, texte);
 #endif
 }

@@ -22,9 +22,10 @@ QString TexteParle(const QString &texte);
 
 // How a text reaches a reader on this run, found on the first call made while a reader is
 // active: Qt's standard events, with the text sent alongside on Qt's own accessibility-bus
-// connection (Qt before 6.8), or with Qt's announcement event (6.8 and later); or, where the
-// connection is not there, the standard events alone, said once on the error output.
-enum class TVoieLecteur { Indeterminee, BusDeQt, Annonce, EvenementsStandard };
+// connection (Qt before 6.8), or with Qt's announcement event (6.8 and later), or on Windows
+// as a UI Automation notification; or, where the connection is not there, the standard
+// events alone, said once on the error output.
+enum class TVoieLecteur { Indeterminee, BusDeQt, Annonce, EvenementsStandard, NotificationUia };
 TVoieLecteur VoieLecteur();
 
 #endif

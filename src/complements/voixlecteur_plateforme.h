@@ -7,7 +7,8 @@
 
 // The way found on the first call made while a reader is active (Qt before 6.8).
 TVoieLecteur VoiePlateforme();
-// With the way BusDeQt: the text sent beside Qt's event, on Qt's own connection to the bus.
+// With the way BusDeQt: the text sent beside Qt's event, on Qt's own connection to the bus;
+// with NotificationUia, raised on the object's window as a UI Automation notification.
 void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);
 
 // What the platform adds to the standard event that shows a piece of news.

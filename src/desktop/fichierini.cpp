@@ -1,5 +1,6 @@
 #include "desktop/fichierini.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,6 +15,12 @@ namespace {
 
 using Vue = std::string_view;
 constexpr std::size_t Aucun = Vue::npos;
+// How a file with no line yet ends its lines: as the system's own text files do.
+#ifdef Q_OS_WIN
+constexpr char FinDeLigne[] = "\r\n";
+#else
+constexpr char FinDeLigne[] = "\n";
+#endif
 
 Vue vue(const QByteArray &octets) { return Vue(octets.constData(), static_cast<std::size_t>(octets.size())); }
 
@@ -119,7 +126,7 @@ QByteArray ini::avecValeur(const QByteArray &contenu, const QByteArray &section,
         return resultat.replace(static_cast<qsizetype>(p.valeur), static_cast<qsizetype>(p.finLigne - p.valeur),
                                 valeur);
     const qsizetype saut = contenu.indexOf('\n');
-    const QByteArray fin = saut > 0 && contenu[saut - 1] == '\r' ? "\r\n" : "\n";
+    const QByteArray fin = saut < 0 ? FinDeLigne : saut > 0 && contenu[saut - 1] == '\r' ? "\r\n" : "\n";
     QByteArray ajout = cle + '=' + valeur + fin;
     if (!p.section)
         ajout.prepend('[' + section + ']' + fin);
@@ -161,7 +168,8 @@ int32_t TFichierIni::LireEntier(const QString &section, const QString &cle, int3
 void TFichierIni::EcrireEntier(const QString &section, const QString &cle, int32_t valeur)
 {
     const auto echec = [this] {
-        throw std::runtime_error((QStringLiteral("Impossible d'écrire dans ") + chemin_).toStdString());
+        throw std::runtime_error(
+            (QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(chemin_)).toStdString());
     };
     // A file we cannot read is never replaced: the keys in it would be lost.
     QByteArray contenu;

@@ -42,8 +42,8 @@ public:
     int32_t LireEntier(const QString &section, const QString &cle, int32_t defaut) const;
     // Writes cle=<signed decimal> at once: atomically, or in place when the folder takes no
     // new file but the file itself may be written. Throws std::runtime_error with the UTF-8
-    // text "Impossible d'écrire dans <chemin>" when the file cannot be read or written; the
-    // file is then unchanged.
+    // text "Impossible d'écrire dans <chemin>", the path with the system's separators, when
+    // the file cannot be read or written; the file is then unchanged.
     void EcrireEntier(const QString &section, const QString &cle, int32_t valeur);
 
 private:

@@ -4,7 +4,6 @@
 #include "complements/voixlecteur.h"
 #include "forms/paroles.h"
 
-#include <QColorDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -31,12 +30,9 @@ constexpr std::array<uint32_t, 16> CouleursPersonnalisees = {
 
 void DefinirCouleursPersonnalisees()
 {
-    // Qt numbers its slots column by column, two rows of eight.
     for (int k = 0; k < 16; ++k) {
-        const int indexQt = (k % 8) * 2 + k / 8;
         const uint32_t c = CouleursPersonnalisees[static_cast<size_t>(k)];
-        QColorDialog::setCustomColor(indexQt,
-                                     c == Vide ? QColor(Qt::white) : VersQColor(static_cast<TValeurCouleur>(c)));
+        DefinirCouleurPersonnalisee(k, c == Vide ? QColor(Qt::white) : VersQColor(static_cast<TValeurCouleur>(c)));
     }
 }
 

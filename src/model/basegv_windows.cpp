@@ -97,9 +97,9 @@ bool TGorvane::Charger(const std::string &nomFichier)
     const std::wstring nom = large(nomFichier);
     if (nom.empty())
         return false;
-    // Others may go on reading, writing or replacing the file while it is read.
-    Poignee h(::CreateFileW(nom.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Held alone while it is read: a file another program holds open is refused, and none
+    // may write or replace it halfway through the read.
+    Poignee h(::CreateFileW(nom.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!h.valide())
         return false;
     std::array<uint8_t, TailleFichierPartie> octets{};

@@ -1,91 +1,22 @@
 #!/bin/bash
 # The game as a player on Windows unzips it (the build's installation, stripped), under Wine
 # on a virtual X server: its first start registers saved games in the registry and puts
-# GRV.ini beside it; a game won there by keys and clicks is saved through Windows' own dialog,
-# byte for byte as the Linux build saves the same game; a game the Linux build saved opens
+# GRV.ini beside it, in CRLF; a game won there by keys and clicks is saved through Windows' own
+# dialog, byte for byte as the Linux build saves the same game, and the caption names it with
+# backslashes; a game the Linux build saved opens
 # from its file through the registration; a saved game named beyond the ANSI code page, played
 # by the digit row's keys of a French keyboard, is saved over and opens in the Linux build;
 # quitting asks in Qt's French ("&Oui": Alt+O answers).
 # Arguments: cmake, the build folder, the Linux build's GRV.
 set -euo pipefail
-# Names beyond ASCII, for Wine's paths and xdotool's titles alike.
-export LC_ALL=C.UTF-8
 CMAKE=$1
 CONSTRUCTION=$2
 GRV_LINUX=$3
 ICI=$(cd "$(dirname "$0")" && pwd)
 LINUX_GAGNEE=$ICI/../e2e/fixtures/victoire-colonne1.grv
 [ -x "$GRV_LINUX" ] || { echo "FAIL: no Linux build at \"$GRV_LINUX\" (configure with -DGRV_LINUX=...)" >&2; exit 1; }
-TEMP=$(mktemp -d)
-# A Windows of its own, in which .grv is not registered yet.
-export WINEPREFIX=$TEMP/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-PID=
-terminer() {
-    [ -z "$PID" ] || kill "$PID" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
-    # The desktop's cache tools the Linux build's start leaves on its folders end first.
-    for i in $(seq 1 100); do pgrep -f -- "$TEMP/" >/dev/null || break; sleep 0.1; done
-    rm -rf "$TEMP"
-}
-trap terminer EXIT
-echec() {
-    [ -z "${GRV_ECRAN:-}" ] || import -window root "$GRV_ECRAN" || true
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The screen read back: capturer, pixel, mesurer, centre, clignote.
-source "$ICI/../e2e/ecran.sh"
-
-# The window whose title holds the text, once shown, given the keyboard; its client area's
-# geometry in X, Y, WIDTH, HEIGHT.
-# xdotool ends on an X error when a window it looks at goes meanwhile, as Wine's short-lived
-# ones do while a program starts: it is asked again.
-fenetre() {
-    FENETRE=
-    for i in $(seq 1 300); do
-        FENETRE=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -z "$FENETRE" ] || break
-        sleep 0.2
-    done
-    [ -n "$FENETRE" ] || echec "no window \"$1\""
-    xdotool windowfocus --sync "$FENETRE"
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
-}
-
-# Opens the saved game $1 as the file manager would, through the registration; sets FENETRE,
-# PID and the geometry.
-ouvrir() {
-    wine start /unix "$1"
-    fenetre "$(basename "$1")"
-    PID=$(xdotool getwindowpid "$FENETRE")
-}
-
-# Stops the program of PID, started here or by the shell, and waits for its end, so that the
-# next start neither meets it nor finds its window.
-arreter() {
-    kill "$PID" 2>/dev/null || true
-    for i in $(seq 1 100); do
-        kill -0 "$PID" 2>/dev/null || { PID=; return 0; }
-        sleep 0.1
-    done
-    echec "the game did not end"
-}
-
-# The default value of HKEY_CURRENT_USER\Software\Classes\<key>, where the game registers its
-# type, as reg export writes it, in UTF-16, which keeps every character (reg query prints in
-# the console's code page); its '\' and '"' unescaped.
-CLASSES='HKEY_CURRENT_USER\Software\Classes'
-valeur() {
-    local export="$TEMP/cle.reg"
-    rm -f "$export"
-    wine reg export "$CLASSES\\$1" "$(winepath -w "$export")" /y >/dev/null 2>&1 || return 0
-    iconv -f UTF-16 -t UTF-8 "$export" | tr -d '\r' |
-        SECTION="[$CLASSES\\$1]" awk '$0 == ENVIRON["SECTION"] { dedans = 1; next }
-            dedans && /^$/ { exit } dedans && /^@="/ { print substr($0, 3) }' |
-        sed 's/^"//; s/"$//; s/\\\(.\)/\1/g'
-}
+# TEMP, the Wine prefix, fenetre, ouvrir, arreter, fini, valeur, echec.
+source "$ICI/commun.sh"
 
 dossier=$(printf '%s/Jeux %b/Gorvane' "$TEMP" '\u00e9t\u00e9')
 "$CMAKE" --install "$CONSTRUCTION" --prefix "$dossier" --strip >/dev/null
@@ -107,6 +38,7 @@ commande=$(valeur 'Grv\shell\open\command')
 for cle in Fond Plateau Joueur1 Joueur2; do
     grep -q "^$cle=" "$dossier/GRV.ini" || echec "GRV.ini has no $cle: $(cat "$dossier/GRV.ini" 2>&1)"
 done
+[ "$(grep -c $'\r$' "$dossier/GRV.ini")" = "$(wc -l <"$dossier/GRV.ini")" ] || echec "GRV.ini's lines do not end in CRLF"
 
 # The game the Linux build's window test plays: player 1 by the key that types "&" on
 # AZERTY (column 1), player 2 by clicks in column 2, until player 1's line blinks.
@@ -129,8 +61,9 @@ xdotool key Return
 for i in $(seq 1 50); do [ -f "$TEMP/victoire.grv" ] && break; sleep 0.2; done
 [ -f "$TEMP/victoire.grv" ] || echec "no victoire.grv saved in the dialog's folder: $(ls "$TEMP")"
 cmp "$TEMP/victoire.grv" "$LINUX_GAGNEE" || echec "the game saved on Windows differs from the Linux build's bytes"
-xdotool search --onlyvisible --name "Zorvel's Gorvane \[.*victoire\.grv\]" >/dev/null ||
-    echec "the caption does not name the saved game"
+# The caption names it as Windows writes a path.
+legende=$(xdotool getwindowname "$(xdotool search --onlyvisible --name 'victoire\.grv' | head -n 1)")
+[ "$legende" = "Zorvel's Gorvane [$(winepath -w "$TEMP/victoire.grv")]" ] || echec "the caption reads \"$legende\""
 arreter
 
 # Windows merges the user's classes into HKEY_CLASSES_ROOT, where the shell looks; Wine 8 does
@@ -185,13 +118,7 @@ octet() { od -An -tu1 -j"$1" -N1 "$partie" | tr -d ' '; }
 xdotool key ctrl+q
 fenetre Confirmation
 xdotool key alt+o
-# The game's end, rather than its window's, which xdotool may still list while it goes.
-for i in $(seq 1 100); do
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$PID" 2>/dev/null && echec "Alt+O did not answer \"Oui\" to quitting"
-PID=
+fini "Alt+O did not answer \"Oui\" to quitting"
 
 # The game saved on Windows, opened by the Linux build: player 1's token in column 1, player
 # 2's in column 4.

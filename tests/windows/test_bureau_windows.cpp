@@ -1,5 +1,5 @@
 // The desktop layer through Windows itself: the registration read back with reg.exe, and
-// where the settings file goes.
+// where the settings file goes and how it is written.
 #include "desktop/association_registre.h"
 #include "desktop/fichierini.h"
 #include "desktop/programme.h"
@@ -150,12 +150,32 @@ TEST(CheminParametres, besideTheProgramWhenItsFolderTakesAFileElseInTheApplicati
     for (qsizetype i = 0; i < cles.size(); ++i)
         EXPECT_EQ(TFichierIni(aCote).LireEntier(QStringLiteral("Couleurs"), cles[i], -1), 0x00FF8000 + i);
     EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GRV.ini")});
+    // Lines ended as Windows' text files end them.
+    QFile fichier(aCote);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.readAll(), QByteArray("[Couleurs]\r\nFond=16744448\r\nPlateau=16744449\r\nJoueur1=16744450\r\n"));
 
     const QString ailleurs = CheminParametres(QStringLiteral("GRV.ini"), temporaire.filePath(QStringLiteral("absent")));
     const QString donnees = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
     ASSERT_FALSE(donnees.isEmpty());
     EXPECT_EQ(QFileInfo(ailleurs).absoluteFilePath().toLower(),
               (donnees + QStringLiteral("/gorvane/GRV.ini")).toLower());
+}
+
+// A settings file that cannot be written is named as Windows writes paths.
+TEST(FichierIni, failureNamesThePathWithBackslashes)
+{
+    QTemporaryDir temporaire;
+    ASSERT_TRUE(temporaire.isValid());
+    const QString chemin = temporaire.filePath(QStringLiteral("absent/GRV.ini"));
+    try {
+        TFichierIni(chemin).EcrireEntier(QStringLiteral("Couleurs"), QStringLiteral("Fond"), 1);
+        FAIL() << "no failure";
+    } catch (const std::runtime_error &e) {
+        const QString texte = QString::fromUtf8(e.what());
+        EXPECT_EQ(texte, QStringLiteral("Impossible d'écrire dans ") + QDir::toNativeSeparators(chemin));
+        EXPECT_FALSE(texte.contains(QLatin1Char('/'))) << e.what();
+    }
 }
 
 }  // namespace

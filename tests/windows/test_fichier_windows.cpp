@@ -1,5 +1,5 @@
-// The saved-game file through Windows' own calls: names beyond the ANSI code page, and a
-// save that cannot complete keeping the earlier file.
+// The saved-game file through Windows' own calls: names beyond the ANSI code page, a save
+// that cannot complete keeping the earlier file, and a file read only while no one else holds it.
 #include "model/basegv.h"
 #include "plateau_ascii.h"
 
@@ -88,6 +88,31 @@ TEST_F(FichierWindowsTest, fileHeldByAnotherProgramKeepsItsBytesAndNoTemporaryFi
     ASSERT_TRUE(relu.Charger(nom(chemin)));
     EXPECT_EQ(relu, avant);
     EXPECT_EQ(contenu(), std::vector<fs::path>{"p.grv"});
+}
+
+// A saved game held open by another program, however it shares the file, is not read: the
+// record keeps its constructed values. Once read, the file is the reader's no more.
+TEST_F(FichierWindowsTest, fileHeldOpenByAnotherProgramIsNotReadAndAReadFileIsLetGo)
+{
+    const fs::path chemin = dossier_ / "p.grv";
+    ASSERT_TRUE(partieJouee({2, 2}).Enregistrer(nom(chemin)));
+    const DWORD partages[] = {0, FILE_SHARE_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE};
+    for (const DWORD partage : partages) {
+        const HANDLE h = ::CreateFileW(chemin.c_str(), GENERIC_READ, partage, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE) << "sharing " << partage;
+        TGorvane g;
+        EXPECT_FALSE(g.Charger(nom(chemin))) << "sharing " << partage;
+        EXPECT_EQ(g, TGorvane()) << "sharing " << partage;
+        ::CloseHandle(h);
+    }
+    TGorvane relu;
+    ASSERT_TRUE(relu.Charger(nom(chemin)));
+    EXPECT_EQ(relu, partieJouee({2, 2}));
+    const HANDLE seul =
+        ::CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(seul, INVALID_HANDLE_VALUE);
+    ::CloseHandle(seul);
 }
 
 // Each name the save must refuse, leaving the folder as it was.
