@@ -162,8 +162,7 @@ public:
         return enfant(colonne, [&] { return new TAccessibleEnTete(*self(), colonne); });
     }
 
-    // Each tells what changed, and has the review of the screen start anew.
-    void SignalerCase(int ligne, int colonne);
+    // Tells what changed, and has the review of the screen start anew.
     void SignalerTout();
     void SignalerFocus()
     {
@@ -299,15 +298,6 @@ private:
         for (int c = 0; c < grille_.Colonnes; ++c)
             entetes_.append(grille_.EnTeteColonne(c));
     }
-    // A header's text changed since the reader was told: it is told again.
-    void signalerEnTete(int colonne)
-    {
-        const QString texte = grille_.EnTeteColonne(colonne);
-        if (texte != entetes_.value(colonne)) {
-            entetes_[colonne] = texte;
-            DireAuLecteur(EnTete(colonne), QAccessible::NameChanged, texte);
-        }
-    }
     // The reader's review of the screen starts anew from the grid shown, from where the
     // reader stands: only there is a moved caret heard of.
     void rafraichirRevue()
@@ -367,22 +357,6 @@ QAccessible::State TAccessibleCase::state() const
 QRect TAccessibleCase::rect() const
 {
     return isValid() ? grille_.VersEcran(grille_.Grille().RectCase(ligne_, colonne_)) : QRect();
-}
-
-void TAccessibleGrille::SignalerCase(int ligne, int colonne)
-{
-    if (!retenu_) {
-        SignalerTout();
-        return;
-    }
-    const int i = ligne * grille_.Colonnes + colonne;
-    const QString texte = grille_.TexteCase(ligne, colonne);
-    if (texte != textes_.value(i)) {
-        textes_[i] = texte;
-        DireAuLecteur(cellAt(ligne, colonne), QAccessible::NameChanged, texte);
-    }
-    signalerEnTete(colonne);
-    rafraichirRevue();
 }
 
 void TAccessibleGrille::SignalerTout()
@@ -642,12 +616,6 @@ void TAvecGrilleAccessible::Lire(int ligne, int colonne)
     colonneLue_ = colonne;
     if (TAccessibleGrille *grille = grilleDe(this))
         grille->SignalerFocus();
-}
-
-void TAvecGrilleAccessible::SignalerCase(int ligne, int colonne)
-{
-    if (TAccessibleGrille *grille = grilleDe(this))
-        grille->SignalerCase(ligne, colonne);
 }
 
 void TAvecGrilleAccessible::SignalerGrille()

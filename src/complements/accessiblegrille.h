@@ -43,10 +43,8 @@ public:
     int LigneLue() const { return ligneLue_; }
     int ColonneLue() const { return colonneLue_; }
 
-    // One cell's text changed (a token came to rest, or left), and its column's header may
-    // have; a reader's review of the screen then reads the grid anew.
-    void SignalerCase(int ligne, int colonne);
-    // Any cell's text may have changed: those that did are told, and the review starts anew.
+    // Any cell's text may have changed (a token came to rest, a line won, another board
+    // shown): those that did are told, and a reader's review of the screen starts anew.
     void SignalerGrille();
     // The widget has the keyboard again: the reader is put back on its cell.
     void SignalerFocus();

@@ -392,7 +392,8 @@ void TFormMain::contextMenuEvent(QContextMenuEvent *e)
 void TFormMain::OuvrirPopupClavier()
 {
     // A menu opened from the keyboard with no item chosen is silent for a reader: it is
-    // named as it opens, and its first playable item chosen, as the arrows would.
+    // named as it opens (at once, not once the board has the keyboard back: the menu takes
+    // it), and its first playable item chosen, as the arrows would.
     AnnoncerSurBarre(StatusBar, NomPopupColonnes());
     PopupMenuJoue->popup(Plateau->mapToGlobal(QPoint(0, 0)));
     for (QAction *item : MenuItemColonne)

@@ -161,8 +161,6 @@ TGrilleAccessible TPlateauVue::GrilleAccessible()
     return grille;
 }
 
-void TPlateauVue::SignalerCase(TCase c) { TAvecGrilleAccessible::SignalerCase(c.Ligne - 1, c.Colonne - 1); }
-
 std::optional<TCase> TPlateauVue::CaseLue() const
 {
     if (!SurUneCase())

@@ -54,8 +54,6 @@ public:
     // the players' row n; this widget converts, and only it.
     void SetTextesLecteur(const TTextesLecteur &textes) { textes_ = textes; }
     TGrilleAccessible GrilleAccessible() override;
-    // A cell's text changed (a token came to rest, or left).
-    void SignalerCase(TCase c);
     // The cell where the reader stands, once the arrows have moved it there.
     std::optional<TCase> CaseLue() const;
 

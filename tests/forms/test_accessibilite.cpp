@@ -764,7 +764,6 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     } zone;
     zone.grille = grille;
     zone.show();
-    zone.SignalerCase(0, 0);
     zone.SignalerGrille();
     zone.Lire(1, 1);
     EXPECT_EQ(appels, 0);
@@ -801,7 +800,7 @@ TEST(VoieLecteur, withoutQtsBusConnectionTheStandardEventsAloneSaidOnce)
         zone.show();
         activer(true);
         QAccessible::queryAccessibleInterface(&zone);
-        zone.SignalerCase(0, 0);
+        zone.SignalerGrille();
         zone.SignalerGrille();
         const bool standard = VoieLecteur() == TVoieLecteur::EvenementsStandard;
         activer(false);
