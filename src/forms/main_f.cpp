@@ -6,6 +6,7 @@
 #include "complements/modales.h"
 #include "complements/nomsfichiers.h"
 #include "desktop/fichierini.h"
+#include "forms/couleurs_f.h"
 #include "forms/paroles.h"
 #include "forms/plateau.h"
 #include "forms/programme.h"
@@ -407,7 +408,7 @@ void TFormMain::OuvrirPopupClavier()
 
 void TFormMain::JouerColonne(int colonne)
 {
-    Chute = TCase{colonne, NbLignes};
+    Chute = TGorvane::DebutChute(colonne);
     Partie->NouveauCoup();
     Plateau->SetChuteEnCours(true);
     Commandes.Enregistrer = true;
@@ -418,12 +419,12 @@ void TFormMain::JouerColonne(int colonne)
 void TFormMain::TimerChuteTimer()
 {
     const TCase pion = *Chute;
-    const bool tombe = Partie->DescendrePion(pion.Colonne, pion.Ligne);
-    Plateau->ActualiserCase(pion.Colonne, pion.Ligne);
+    const std::optional<TCase> suivante = Partie->DescendrePion(pion);
+    Plateau->ActualiserCase(pion);
     if (pion.Ligne < NbLignes)
-        Plateau->ActualiserCase(pion.Colonne, pion.Ligne + 1);
-    if (tombe) {
-        Chute->Ligne = pion.Ligne - 1;
+        Plateau->ActualiserCase({pion.Colonne, pion.Ligne + 1});
+    if (suivante) {
+        Chute = suivante;
         return;
     }
     TimerChute->stop();
@@ -431,7 +432,7 @@ void TFormMain::TimerChuteTimer()
     Plateau->SetChuteEnCours(false);
     // Where it rests, a screen reader is told of the cells that changed (a win renames its
     // line's), and says where and who is next.
-    const uint8_t gagnant = Partie->TerminerCoup(pion.Colonne, pion.Ligne);
+    const uint8_t gagnant = Partie->TerminerCoup(pion);
     Plateau->SignalerGrille();
     Dire(CoupDit(*Partie, pion));
     if (gagnant == 0) {
@@ -460,11 +461,8 @@ void TFormMain::TimerAlignementTimer()
     // Only the painting blinks: the hidden phase shows the cells empty, the shown phase what
     // the board stores. No cell is ever written.
     LigneMontree = !LigneMontree;
-    QList<QPoint> cachees;
-    if (!LigneMontree && CaseGagnante)
-        for (const TCase &c : Partie->CasesAlignees(*CaseGagnante))
-            cachees.append(QPoint(c.Colonne, c.Ligne));
-    Plateau->SetCasesCachees(cachees);
+    Plateau->SetCasesCachees(!LigneMontree && CaseGagnante ? Partie->CasesAlignees(*CaseGagnante)
+                                                           : std::vector<TCase>{});
 }
 
 // ---- Game commands ---------------------------------------------------------------------
@@ -639,12 +637,13 @@ void TFormMain::MenuItemDefaireClick()
     TerminerChute();
     if (enChute && !Commandes.Defaire)
         return;
+    const int avant = Partie->Coup;
     if (Partie->Defaire()) {
         Commandes.Refaire = true;
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Dire(DefaireDit(*Partie, Partie->Coup + 1));
+        Dire(DefaireDit(*Partie, avant));
     } else {
         Dire(DefaireRefuseDit(Partie.get()));
     }
@@ -659,12 +658,13 @@ void TFormMain::MenuItemRefaireClick()
         return;
     }
     TerminerChute();
+    const int avant = Partie->Coup;
     if (Partie->Refaire()) {
         Commandes.Defaire = true;
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Dire(RefaireDit(*Partie, Partie->Coup - 1));
+        Dire(RefaireDit(*Partie, avant));
     } else {
         Dire(RefaireRefuseDit(Partie.get()));
     }

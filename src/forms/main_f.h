@@ -7,7 +7,7 @@
 #define GRV_FORMS_MAIN_F_H
 
 #include "complements/modales.h"
-#include "forms/couleurs_f.h"
+#include "peinture/couleurs.h"
 #include "model/basegv.h"
 
 #include <QMainWindow>

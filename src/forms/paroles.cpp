@@ -139,7 +139,7 @@ QString OuverteDite(const TGorvane *partie, const QString &raccourciNouvelle)
 
 QString CoupRefuseDit(const TGorvane *partie, int colonne, const QString &raccourciNouvelle)
 {
-    if (partie && !partie->PartieTerminee() && !partie->ColonneJouable(colonne))
+    if (partie && partie->RefusColonne(colonne) == TGorvane::TRefus::ColonnePleine)
         return QStringLiteral("Colonne %1 pleine.").arg(colonne);
     return EtatDit(partie, true, raccourciNouvelle);
 }
@@ -207,12 +207,10 @@ QString NomPopupColonnes() { return QStringLiteral("Jouer dans la colonne"); }
 
 QString EnTeteColonne(const TGorvane *partie, int colonne)
 {
-    int pions = 0;
-    for (int r = 1; r <= NbLignes && partie; ++r)
-        pions += partie->ValeurCase({colonne, r}) != CaseVide;
-    if (pions == 0)
-        return QStringLiteral("vide");
-    return pions == NbLignes ? QStringLiteral("pleine") : Pluriel(pions, "pion", "pions");
+    if (partie && partie->ColonnePleine(colonne))
+        return QStringLiteral("pleine");
+    const int pions = partie ? partie->PionsColonne(colonne) : 0;
+    return pions == 0 ? QStringLiteral("vide") : Pluriel(pions, "pion", "pions");
 }
 
 namespace {

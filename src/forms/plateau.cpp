@@ -40,16 +40,16 @@ void TPlateauVue::Repeindre()
     update();
 }
 
-void TPlateauVue::SetCasesCachees(const QList<QPoint> &cases)
+void TPlateauVue::SetCasesCachees(const std::vector<TCase> &cases)
 {
-    for (const QPoint &c : std::as_const(cachees_))
-        update(RectCarre(c.x(), c.y()));
+    for (const TCase &c : cachees_)
+        update(RectCarre(c));
     cachees_ = cases;
-    for (const QPoint &c : std::as_const(cachees_))
-        update(RectCarre(c.x(), c.y()));
+    for (const TCase &c : cachees_)
+        update(RectCarre(c));
 }
 
-void TPlateauVue::ActualiserCase(int colonne, int ligne) { update(RectCarre(colonne, ligne)); }
+void TPlateauVue::ActualiserCase(TCase c) { update(RectCarre(c)); }
 
 void TPlateauVue::ActualiserNumeros()
 {
@@ -120,18 +120,12 @@ void TPlateauVue::paintEvent(QPaintEvent *e)
     }
 }
 
-uint8_t TPlateauVue::JoueurMontre() const
-{
-    // During a fall, the player whose token falls.
-    return partie_->Gagnant != 0 ? partie_->Gagnant : chute_ ? partie_->JoueurCourant() : partie_->JoueurSuivant();
-}
-
 void TPlateauVue::DessinerNumeros(QPainter &p) const
 {
     // Each digit on an opaque background.
     const QFontMetrics mesures(police_);
     p.setFont(police_);
-    p.setPen(CouleurCase(JoueurMontre()));
+    p.setPen(CouleurCase(partie_->JoueurEnVue(chute_)));
     for (int c = 1; c <= NbColonnes; ++c) {
         const QRect zone = RectNumero(c);
         p.fillRect(zone, VersQColor(couleurs_.Fond));
@@ -142,7 +136,7 @@ void TPlateauVue::DessinerNumeros(QPainter &p) const
 QRect TPlateauVue::RectCaseClavier() const
 {
     const std::optional<TCase> lue = CaseLue();
-    return lue ? RectCarre(lue->Colonne, lue->Ligne) : QRect();
+    return lue ? RectCarre(*lue) : QRect();
 }
 
 // ---- Reader ----------------------------------------------------------------------------
@@ -157,7 +151,7 @@ TGrilleAccessible TPlateauVue::GrilleAccessible()
     grille.Description = textes_.Description;
     grille.TexteCase = [this](int l, int c) { return textes_.NomCase({c + 1, l + 1}); };
     grille.EnTeteColonne = [this](int c) { return textes_.EnTete(c + 1); };
-    grille.RectCase = [this](int l, int c) { return RectCase(c + 1, l + 1); };
+    grille.RectCase = [this](int l, int c) { return RectCase({c + 1, l + 1}); };
     return grille;
 }
 
@@ -174,7 +168,7 @@ void TPlateauVue::DessinerCaseClavier(QPainter &p) const
     const QRect carre = RectCaseClavier();
     if (!hasFocus() || carre.width() < 6 || carre.height() < 6)
         return;
-    const QColor couleur = CouleurCase(JoueurMontre());
+    const QColor couleur = CouleurCase(partie_->JoueurEnVue(chute_));
     constexpr int e = 2;
     p.fillRect(carre.x(), carre.y(), carre.width(), e, couleur);
     p.fillRect(carre.x(), carre.bottom() - e + 1, carre.width(), e, couleur);

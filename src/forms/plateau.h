@@ -6,12 +6,11 @@
 #define GRV_FORMS_PLATEAU_H
 
 #include "complements/accessiblegrille.h"
-#include "forms/couleurs_f.h"
 #include "model/basegv.h"
+#include "peinture/couleurs.h"
 #include "peinture/dessinplateau.h"
 
 #include <QFont>
-#include <QList>
 #include <QPoint>
 #include <QWidget>
 
@@ -34,14 +33,14 @@ public:
     // The game shown, or none (the background alone). Kept, not owned; repaints all.
     void SetPartie(const TGorvane *partie);
     void SetCouleurs(const TCouleurs &couleurs);
-    // Cells (column 1..7, row 1..6) painted empty whatever they hold: the blink's hidden phase.
-    void SetCasesCachees(const QList<QPoint> &cases);
+    // Cells painted empty whatever they hold: the blink's hidden phase.
+    void SetCasesCachees(const std::vector<TCase> &cases);
     // While a token falls, the column numbers keep the colour of the player moving; they
     // take the next player's once it rests (ActualiserNumeros).
     void SetChuteEnCours(bool enCours) { chute_ = enCours; }
-    // What a step changed: one cell (column 1..7, row 1..6), or the column numbers (and the
-    // keyboard's frame, in their colour).
-    void ActualiserCase(int colonne, int ligne);
+    // What a step changed: one cell, or the column numbers (and the keyboard's frame, in
+    // their colour).
+    void ActualiserCase(TCase c);
     void ActualiserNumeros();
     // Everything changed (another board shown): the whole widget is repainted.
     void Repeindre();
@@ -65,8 +64,8 @@ public:
     int OrigineY() const { return disposition_.OrigineY; }
     // The column (1..7) under the point, 0 off the board.
     int ColonneEn(QPoint point) const { return disposition_.ColonneEn(point); }
-    // A cell's pitch (column 1..7, row 1..6) in the widget's pixels.
-    QRect RectCase(int colonne, int ligne) const { return disposition_.RectCase(colonne, ligne); }
+    // A cell's pitch in the widget's pixels.
+    QRect RectCase(TCase c) const { return disposition_.RectCase(c); }
 
 signals:
     void SourisDeplacee(QPoint point);
@@ -98,20 +97,18 @@ protected:
 
 private:
     void DessinerNumeros(QPainter &p) const;
-    // The colour of the numbers: the winner's, else that of the player to move.
-    uint8_t JoueurMontre() const;
     // The frame of the keyboard's cell, when it shows.
     void DessinerCaseClavier(QPainter &p) const;
     QRect RectCaseClavier() const;
     // The box of column c's number above the board.
     QRect RectNumero(int colonne) const;
-    QRect RectCarre(int colonne, int ligne) const { return disposition_.RectCarre(colonne, ligne); }
+    QRect RectCarre(TCase c) const { return disposition_.RectCarre(c); }
     void placerBande();
     QColor CouleurCase(uint8_t valeur) const;
 
     const TGorvane *partie_ = nullptr;
     TCouleurs couleurs_;
-    QList<QPoint> cachees_;
+    std::vector<TCase> cachees_;
     bool chute_ = false;
     // The numbers were repainted alone since the last full repaint. At a pixel ratio above 1
     // a digit's box and the grid's top line share a row of device pixels: repainted alone,

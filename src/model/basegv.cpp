@@ -91,33 +91,46 @@ std::vector<TCase> TGorvane::LigneGagnante() const
     return {};
 }
 
-bool TGorvane::ColonneJouable(int colonne) const
+TGorvane::TRefus TGorvane::RefusColonne(int colonne) const
 {
+    if (Gagnant != 0)
+        return TRefus::PartieGagnee;
     // An opened file may hold room on top of board 42 (saved at the start of the last fall).
-    return Gagnant == 0 && Coup < NbCoupsMax && Plateaux[Coup][colonne][NbLignes] == CaseVide;
+    if (Coup >= NbCoupsMax)
+        return TRefus::PlateauPlein;
+    return ColonnePleine(colonne) ? TRefus::ColonnePleine : TRefus::Aucun;
 }
 
-bool TGorvane::PeutDescendre(int colonne, int ligne) const
+bool TGorvane::ColonnePleine(int colonne) const { return Plateaux[Coup][colonne][NbLignes] != CaseVide; }
+
+int TGorvane::PionsColonne(int colonne) const
 {
-    return ligne > 1 && Plateaux[Coup][colonne][ligne - 1] == CaseVide;
+    int pions = 0;
+    for (int r = 1; r <= NbLignes; ++r)
+        pions += Plateaux[Coup][colonne][r] != CaseVide;
+    return pions;
 }
 
-int TGorvane::LigneArrivee(int colonne) const
+uint8_t TGorvane::JoueurEnVue(bool coupEnCours) const
 {
-    int ligne = NbLignes;
-    while (PeutDescendre(colonne, ligne))
-        --ligne;
-    return ligne;
+    if (Gagnant != 0)
+        return Gagnant;
+    return coupEnCours ? JoueurCourant() : JoueurSuivant();
+}
+
+bool TGorvane::PeutDescendre(TCase pion) const
+{
+    return pion.Ligne > 1 && Plateaux[Coup][pion.Colonne][pion.Ligne - 1] == CaseVide;
 }
 
 uint8_t TGorvane::JouerCoup(int colonne)
 {
     assert(colonne >= 1 && colonne <= NbColonnes && ColonneJouable(colonne));
     NouveauCoup();
-    int ligne = NbLignes;
-    while (DescendrePion(colonne, ligne))
-        --ligne;
-    return TerminerCoup(colonne, ligne);
+    TCase pion = DebutChute(colonne);
+    while (const std::optional<TCase> suivante = DescendrePion(pion))
+        pion = *suivante;
+    return TerminerCoup(pion);
 }
 
 uint8_t TGorvane::Alignement(uint8_t colonne, uint8_t ligne)
@@ -252,8 +265,9 @@ bool TGorvane::DepuisOctets(const uint8_t *octets, std::size_t taille)
 
 // ---- A move step by step, and the history ----------------------------------------------
 
-bool TGorvane::DescendrePion(int colonne, int ligne)
+std::optional<TCase> TGorvane::DescendrePion(TCase pion)
 {
+    const auto [colonne, ligne] = pion;
     // The checking build stops a caller that breaks the contract: a token dropped into a full
     // column, or one that skips a row, would overwrite a cell without a word.
     assert(Coup >= 1 && CaseValide(colonne, ligne));
@@ -264,14 +278,16 @@ bool TGorvane::DescendrePion(int colonne, int ligne)
     plateau[colonne][ligne] = JoueurCourant();
     if (ligne < NbLignes)
         plateau[colonne][ligne + 1] = CaseVide;
-    return PeutDescendre(colonne, ligne);
+    if (!PeutDescendre(pion))
+        return std::nullopt;
+    return TCase{colonne, ligne - 1};
 }
 
-uint8_t TGorvane::TerminerCoup(int colonne, int ligne)
+uint8_t TGorvane::TerminerCoup(TCase pion)
 {
-    assert(Coup >= 1 && CaseValide(colonne, ligne));
-    assert(Plateaux[Coup][colonne][ligne] == JoueurCourant() && !PeutDescendre(colonne, ligne));
-    const uint8_t direction = Alignement(static_cast<uint8_t>(colonne), static_cast<uint8_t>(ligne));
+    assert(Coup >= 1 && CaseValide(pion.Colonne, pion.Ligne));
+    assert(ValeurCase(pion) == JoueurCourant() && !PeutDescendre(pion));
+    const uint8_t direction = Alignement(static_cast<uint8_t>(pion.Colonne), static_cast<uint8_t>(pion.Ligne));
     if (direction != 0)
         Gagnant = JoueurCourant();
     return direction;

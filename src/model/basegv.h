@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,13 +116,21 @@ public:
     // end (its bottom when upright): four cells or more. None without a winner, or when the
     // board shown holds no such line (another board shown by Défaire).
     std::vector<TCase> LigneGagnante() const;
-    // A token may be dropped into the column of the current board: no winner, a board left
-    // to open, and the column's top cell empty.
-    bool ColonneJouable(int colonne) const;
-    // A token at (colonne, ligne) of the current board goes on falling: the cell below is empty.
-    bool PeutDescendre(int colonne, int ligne) const;
-    // The row where a token dropped into the column of the current board comes to rest.
-    int LigneArrivee(int colonne) const;
+    // Why a column of the current board takes no token, the first reason that holds in this
+    // order: none, a winner, no board left to open, the column's top cell taken.
+    enum class TRefus { Aucun, PartieGagnee, PlateauPlein, ColonnePleine };
+    TRefus RefusColonne(int colonne) const;
+    // A token may be dropped into the column of the current board: no reason to refuse it.
+    bool ColonneJouable(int colonne) const { return RefusColonne(colonne) == TRefus::Aucun; }
+    // The column's top cell on the board shown is taken: it takes no more tokens.
+    bool ColonnePleine(int colonne) const;
+    // Tokens in the column on the board shown.
+    int PionsColonne(int colonne) const;
+    // The player whose colour shows whose moment it is (the column numbers): the winner, else
+    // the player whose token falls while a move is under way (coupEnCours), else the next.
+    uint8_t JoueurEnVue(bool coupEnCours) const;
+    // A token at pion of the current board goes on falling: the cell below is empty.
+    bool PeutDescendre(TCase pion) const;
     // Looks for four or more equal cells through (colonne, ligne) of the current board,
     // direction by direction (vertical, descending, horizontal, ascending), stopping at the
     // first whose run, the start cell included, holds four. Needs a cell of the board.
@@ -149,16 +158,19 @@ public:
     bool operator==(const TGorvane &) const = default;
 
     // ---- A move step by step, as the window animates it, and the history ----
-    // JouerCoup is exactly these calls: NouveauCoup, DescendrePion from row 6 while it gives
-    // true, one row lower each time, then TerminerCoup where the token rests.
+    // JouerCoup is exactly these calls: NouveauCoup, DescendrePion from DebutChute, then from
+    // each cell it gives, then TerminerCoup where the token rests.
 
-    // Puts JoueurCourant's token at (colonne 1..7, ligne 1..6) of board Coup and empties the
-    // cell above it (none above row 6). Gives true while the cell below is empty: the token
-    // falls on. Needs the token to have reached ligne from ligne + 1 (or to start at row 6).
-    bool DescendrePion(int colonne, int ligne);
-    // Ends the move whose token rests at (colonne 1..7, ligne 1..6): Alignement there, and with
-    // a line Gagnant = JoueurCourant. Gives Alignement's result: 0, or the line's direction 1..4.
-    uint8_t TerminerCoup(int colonne, int ligne);
+    // The cell where a token dropped into the column starts its fall: the top one.
+    static TCase DebutChute(int colonne) { return {colonne, NbLignes}; }
+    // Puts JoueurCourant's token at pion of board Coup and empties the cell above it (none
+    // above row 6). Gives the cell the token falls to next, the one below when it is empty,
+    // or none once it rests. Needs the token to have reached pion from the cell above it (or
+    // to start at DebutChute).
+    std::optional<TCase> DescendrePion(TCase pion);
+    // Ends the move whose token rests at pion: Alignement there, and with a line
+    // Gagnant = JoueurCourant. Gives Alignement's result: 0, or the line's direction 1..4.
+    uint8_t TerminerCoup(TCase pion);
     // Coup > 0: a board to go back to.
     bool PeutDefaire() const;
     // Coup < CoupMax: a board a move opened earlier to go forward to.

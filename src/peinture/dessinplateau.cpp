@@ -24,13 +24,13 @@ int TDisposition::ColonneEn(QPoint point) const
     return surPlateau ? (point.x() - OrigineX) / TailleCase + 1 : 0;
 }
 
-QRect TDisposition::RectCase(int colonne, int ligne) const
+QRect TDisposition::RectCase(TCase c) const
 {
-    return QRect(OrigineX + (colonne - 1) * TailleCase, OrigineY + (NbLignes - ligne) * TailleCase, TailleCase,
+    return QRect(OrigineX + (c.Colonne - 1) * TailleCase, OrigineY + (NbLignes - c.Ligne) * TailleCase, TailleCase,
                  TailleCase);
 }
 
-QRect TDisposition::RectCarre(int colonne, int ligne) const { return RectCase(colonne, ligne).adjusted(1, 1, -1, -1); }
+QRect TDisposition::RectCarre(TCase c) const { return RectCase(c).adjusted(1, 1, -1, -1); }
 
 QColor CouleurCase(const TCouleurs &couleurs, uint8_t valeur)
 {
@@ -41,17 +41,17 @@ QColor CouleurCase(const TCouleurs &couleurs, uint8_t valeur)
 namespace {
 
 // The square, the hole or the token of a cell, as if it held valeur.
-void DessinerCase(QPainter &p, const TDisposition &d, const TCouleurs &couleurs, int colonne, int ligne, uint8_t valeur)
+void DessinerCase(QPainter &p, const TDisposition &d, const TCouleurs &couleurs, TCase cellule, uint8_t valeur)
 {
     const int t = d.TailleCase;
-    const QRect carre = d.RectCarre(colonne, ligne);
+    const QRect carre = d.RectCarre(cellule);
     if (carre.isEmpty())
         return;
     p.fillRect(carre, VersQColor(couleurs.Table[0]));
     // round((c - 0.9) T) and its kin, an exact half rounded away from the cell's centre.
     constexpr int k = RapportPionDixiemes;
-    const int c = colonne;
-    const int r = ligne;
+    const int c = cellule.Colonne;
+    const int r = cellule.Ligne;
     const int gauche = d.OrigineX + 1 + ((10 * c - k) * t + 4) / 10;
     const int haut = d.OrigineY + 1 + ((10 * (NbLignes + 1) - k - 10 * r) * t + 4) / 10;
     const int droite = d.OrigineX - 1 + ((10 * c - (10 - k)) * t + 5) / 10;
@@ -67,7 +67,7 @@ void DessinerCase(QPainter &p, const TDisposition &d, const TCouleurs &couleurs,
 }  // namespace
 
 void DessinerPlateau(QPainter &p, const TDisposition &d, const TGorvane &partie, const TCouleurs &couleurs,
-                     const QList<QPoint> &cachees)
+                     const std::vector<TCase> &cachees)
 {
     // Lines stop one pixel short of their end point.
     const int t = d.TailleCase;
@@ -79,6 +79,9 @@ void DessinerPlateau(QPainter &p, const TDisposition &d, const TGorvane &partie,
             p.drawLine(d.OrigineX, d.OrigineY + i * t, d.OrigineX + d.Largeur - 1, d.OrigineY + i * t);
     }
     for (int c = 1; c <= NbColonnes; ++c)
-        for (int r = 1; r <= NbLignes; ++r)
-            DessinerCase(p, d, couleurs, c, r, cachees.contains(QPoint(c, r)) ? CaseVide : partie.ValeurCase({c, r}));
+        for (int r = 1; r <= NbLignes; ++r) {
+            const TCase cellule{c, r};
+            const bool cachee = std::find(cachees.begin(), cachees.end(), cellule) != cachees.end();
+            DessinerCase(p, d, couleurs, cellule, cachee ? CaseVide : partie.ValeurCase(cellule));
+        }
 }

@@ -4,15 +4,15 @@
 #ifndef GRV_PEINTURE_DESSINPLATEAU_H
 #define GRV_PEINTURE_DESSINPLATEAU_H
 
+#include "model/basegv.h"
 #include "peinture/couleurs.h"
 
-#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
-class TGorvane;
 
 // On each axis a token's disc reaches from 1 - RapportPion to RapportPion of its cell.
 // Painting uses the exact integer forms of that rounding, in tenths.
@@ -31,19 +31,19 @@ struct TDisposition {
     static TDisposition Calculer(int largeur, int hauteur, int cases);
     // The column (1..7) under the point, 0 off the board.
     int ColonneEn(QPoint point) const;
-    // A cell's pitch (column 1..7, row 1..6).
-    QRect RectCase(int colonne, int ligne) const;
+    // A cell's pitch.
+    QRect RectCase(TCase c) const;
     // The cell's square inside its pitch: the pitch's last pixel row and column are the
     // background's, its first the grid line's.
-    QRect RectCarre(int colonne, int ligne) const;
+    QRect RectCarre(TCase c) const;
 };
 
 // The colour a cell holding valeur (0 to 2) shows: the background when empty.
 QColor CouleurCase(const TCouleurs &couleurs, uint8_t valeur);
 
-// The grid and every cell of the board the game shows, those listed in cachees (column 1..7,
-// row 1..6) painted empty whatever they hold. Paints nothing of the background between the lines.
+// The grid and every cell of the board the game shows, those listed in cachees painted empty
+// whatever they hold. Paints nothing of the background between the lines.
 void DessinerPlateau(QPainter &p, const TDisposition &d, const TGorvane &partie, const TCouleurs &couleurs,
-                     const QList<QPoint> &cachees = {});
+                     const std::vector<TCase> &cachees = {});
 
 #endif

@@ -3,6 +3,7 @@
 #include "complements/accessiblegrille.h"
 #include "complements/voixlecteur.h"
 #include "fenetre.h"
+#include "forms/couleurs_f.h"
 #include "plateau_ascii.h"
 
 #include <QAccessible>
@@ -228,6 +229,8 @@ TEST_F(AccessibiliteTest, eachChangeOfTheGameIsSaidOnceWhereTheReaderStands)
         {"the column filled", [&] { for (int k = 0; k < 3; ++k) jouer(4); evenements.clear(); jouer(4); },
          QStringLiteral("Joueur 2 en colonne 4, ligne 6. Au tour du joueur 1.")},
         {"a full column", [&] { chiffre(4); }, QStringLiteral("Colonne 4 pleine.")},
+        {"its top token undone", [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
+         QStringLiteral("Coup défait, colonne 4, ligne 6 vidée. Au tour du joueur 2.")},
         {"Ouvrir",
          [&] {
              Script().fichiers.push_back(fichier);
@@ -427,7 +430,7 @@ TEST_F(AccessibiliteTest, spaceOrEnterOnTheExploredCellPlaysItsColumnOnceTheArro
     EXPECT_EQ(dit(), QStringLiteral("Colonne 3 pleine."));
     // The cell the reader stands on stays the one Space plays after the pointer, Nouvelle
     // and Ouvrir: its frame shows it.
-    const QPoint colonne6 = in->Plateau->RectCase(6, 1).center();
+    const QPoint colonne6 = in->Plateau->RectCase({6, 1}).center();
     QTest::mouseMove(in->Plateau, colonne6);
     QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, colonne6);
     tomber();
@@ -438,7 +441,7 @@ TEST_F(AccessibiliteTest, spaceOrEnterOnTheExploredCellPlaysItsColumnOnceTheArro
         touche(65, Qt::Key_Space, QStringLiteral(" "));
         tomber();
         EXPECT_EQ(partie()->Coup, coup + (partie()->ColonneJouable(3) || coup == 0 ? 1 : 0));
-        const QRect carre = in->Plateau->RectCase(3, 1).adjusted(1, 1, -1, -1);
+        const QRect carre = in->Plateau->RectCase({3, 1}).adjusted(1, 1, -1, -1);
         EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(form->Couleurs().Table[partie()->JoueurSuivant()]));
     }
 }
@@ -518,14 +521,14 @@ TEST_F(AccessibiliteTest, theArrowsMoveTheReaderOverTheCellsAndShowTheirCellOnce
     // The frame moved with the reader: two pixels, in the colour of the numbers (player
     // 1's), along the inside of the cell's square.
     const QImage apres = ecran();
-    const QRect carre = in->Plateau->RectCase(1, 2).adjusted(1, 1, -1, -1);
+    const QRect carre = in->Plateau->RectCase({1, 2}).adjusted(1, 1, -1, -1);
     const QRgb cadre = rgb(form->Couleurs().Table[1]);
     for (const QPoint &p :
          {carre.topLeft(), carre.bottomRight() - QPoint(1, 1), QPoint(carre.center().x(), carre.top() + 1)})
         EXPECT_EQ(apres.pixel(p), cadre) << p.x() << "," << p.y();
     EXPECT_NE(apres.pixel(carre.topLeft() + QPoint(2, 2)), cadre);
     // Nothing else changed on the screen.
-    const QRect joue = in->Plateau->RectCase(1, 1);  // the frame's cell before
+    const QRect joue = in->Plateau->RectCase({1, 1});  // the frame's cell before
     int ailleurs = 0;
     for (int y = 0; y < avant.height(); ++y)
         for (int x = 0; x < avant.width(); ++x)
@@ -543,7 +546,7 @@ TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndStaysWher
     nouvelle();
     touche(114, Qt::Key_Right);
     touche(111, Qt::Key_Up);  // column 1, row 2
-    const QRect carre = in->Plateau->RectCase(1, 2).adjusted(1, 1, -1, -1);
+    const QRect carre = in->Plateau->RectCase({1, 2}).adjusted(1, 1, -1, -1);
     ASSERT_EQ(pixel(carre.left(), carre.top()), rgb(Jaune));
     // After a move only the numbers, the cells the token crossed and the frame repaint, the
     // frame and all seven numbers in the next player's colour. A grab paints everything:
@@ -553,15 +556,15 @@ TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndStaysWher
     EXPECT_LT(surface(peinte), 392L * 466 / 4) << "not a full repaint";
     EXPECT_TRUE(peinte.contains(carre)) << "the frame";
     for (int c = 1; c <= 7; ++c) {
-        const QPoint numero(in->Plateau->RectCase(c, 6).center().x(), in->Plateau->OrigineY() - 6);
+        const QPoint numero(in->Plateau->RectCase({c, 6}).center().x(), in->Plateau->OrigineY() - 6);
         EXPECT_TRUE(peinte.contains(numero)) << "number " << c;
     }
     const QImage apres = ecran();
     EXPECT_EQ(apres.pixel(carre.topLeft()), rgb(Rouge));
     EXPECT_EQ(apres.pixel(carre.bottomRight()), rgb(Rouge));
     // The pointer plays: the frame stays on the cell Space plays, in the next player's colour.
-    QTest::mouseMove(in->Plateau, in->Plateau->RectCase(6, 3).center());
-    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, in->Plateau->RectCase(6, 3).center());
+    QTest::mouseMove(in->Plateau, in->Plateau->RectCase({6, 3}).center());
+    QTest::mouseClick(in->Plateau, Qt::LeftButton, {}, in->Plateau->RectCase({6, 3}).center());
     tomber();
     EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(Jaune));
     // It shows only while the board has the keyboard.

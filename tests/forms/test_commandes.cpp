@@ -1,6 +1,7 @@
 // The game commands: new, open, save, save as, quit, undo, redo and the About box, with
 // the menu states they leave and the fall they may interrupt.
 #include "fenetre.h"
+#include "forms/couleurs_f.h"
 #include "plateau_ascii.h"
 
 #include <QCloseEvent>

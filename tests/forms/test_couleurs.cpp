@@ -1,6 +1,7 @@
 // The colour dialog: its component tree, the colours it hands back and the settings file.
 #include "droits.h"
 #include "fenetre.h"
+#include "forms/couleurs_f.h"
 #include "fichiers.h"
 #include "forms/gorvane.h"
 

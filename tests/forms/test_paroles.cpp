@@ -68,9 +68,11 @@ TEST(Paroles, cellsHeadersAndMovesNameColumnBeforeRow)
 TEST(Paroles, keysAndCommandsThatDoNothing)
 {
     const TGorvane g;
-    // Refused for its column when the game goes on, for the game otherwise.
+    // Refused for its column when the game goes on, for the game otherwise; a column with
+    // room is never told full.
     const TGorvane colonne4Pleine = partieJouee({4, 4, 4, 4, 4, 4});
     EXPECT_EQ(CoupRefuseDit(&colonne4Pleine, 4, CtrlN), QStringLiteral("Colonne 4 pleine."));
+    EXPECT_EQ(CoupRefuseDit(&g, 4, CtrlN), QStringLiteral("Au tour du joueur 1."));
     TGorvane plein;
     for (char c : std::string("126613431456475467333341527215612225546777"))
         plein.JouerCoup(c - '0');

@@ -40,29 +40,32 @@ TEST(Gorvane, firstMoveOpensBoardOneForPlayerOne)
     EXPECT_EQ(g.JoueurSuivant(), 1);
 }
 
-// Where a token comes to rest, column by column, on boards drawn as pictures. A column
-// holding a token above an empty cell (a file saved mid-fall by another program) takes the
-// next token on top of it, as a fall from row 6 would.
+// Why a column refuses a token and where a token comes to rest, column by column, on boards
+// drawn as pictures. A column holding a token above an empty cell (a file saved mid-fall by
+// another program) takes the next token on top of it, as a fall from row 6 would.
 TEST(Gorvane, columnRoomAndRestingRowFollowTheBoard)
 {
+    using R = TGorvane::TRefus;
+    constexpr R O = R::Aucun, G = R::PartieGagnee, P = R::PlateauPlein, C = R::ColonnePleine;
     struct Cas {
         const char *quoi;
         std::vector<std::string> plateau;
         uint8_t coup;
         uint8_t gagnant;
-        std::array<int, 7> lignes;     // LigneArrivee of columns 1 to 7
-        std::array<bool, 7> jouables;  // ColonneJouable of columns 1 to 7
+        std::array<R, 7> refus;        // RefusColonne of columns 1 to 7
+        std::array<int, 7> arrivees;   // the row JouerCoup's token rests on, where playable
+        std::array<int, 7> pionsColonne;
         int pions;
     };
     const std::vector<std::string> melange = {"1......", "2...2..", "1...11.", "2...221", "1..212.", "2.1121."};
     // clang-format off
     const Cas cas[] = {
         {"empty", {".......", ".......", ".......", ".......", ".......", "......."}, 0, 0,
-         {1, 1, 1, 1, 1, 1, 1}, {true, true, true, true, true, true, true}, 0},
+         {O, O, O, O, O, O, O}, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, 0},
         {"full, five-high, half-full and floating columns", melange, 19, 0,
-         {6, 1, 2, 3, 6, 5, 4}, {false, true, true, true, true, true, true}, 19},
-        {"won game", melange, 19, 1, {6, 1, 2, 3, 6, 5, 4}, {false, false, false, false, false, false, false}, 19},
-        {"board 42 with room", melange, 42, 0, {6, 1, 2, 3, 6, 5, 4}, {false, false, false, false, false, false, false}, 19},
+         {C, O, O, O, O, O, O}, {0, 1, 2, 3, 6, 5, 4}, {6, 0, 1, 2, 5, 4, 1}, 19},
+        {"won game", melange, 19, 1, {G, G, G, G, G, G, G}, {}, {6, 0, 1, 2, 5, 4, 1}, 19},
+        {"board 42 with room", melange, 42, 0, {P, P, P, P, P, P, P}, {}, {6, 0, 1, 2, 5, 4, 1}, 19},
     };
     // clang-format on
     for (const Cas &k : cas) {
@@ -72,8 +75,16 @@ TEST(Gorvane, columnRoomAndRestingRowFollowTheBoard)
         g.Gagnant = k.gagnant;
         g.Plateaux[k.coup] = plateauDepuis(k.plateau);
         for (int c = 1; c <= 7; ++c) {
-            EXPECT_EQ(g.LigneArrivee(c), k.lignes[c - 1]) << "column " << c;
-            EXPECT_EQ(g.ColonneJouable(c), k.jouables[c - 1]) << "column " << c;
+            SCOPED_TRACE(c);
+            EXPECT_EQ(g.RefusColonne(c), k.refus[c - 1]);
+            EXPECT_EQ(g.ColonneJouable(c), k.refus[c - 1] == R::Aucun);
+            EXPECT_EQ(g.ColonnePleine(c), k.pionsColonne[c - 1] == 6);
+            EXPECT_EQ(g.PionsColonne(c), k.pionsColonne[c - 1]);
+            if (g.ColonneJouable(c)) {
+                TGorvane joue = g;
+                joue.JouerCoup(c);
+                EXPECT_EQ(joue.CasesDifferentes(k.coup, k.coup + 1), (std::vector<TCase>{{c, k.arrivees[c - 1]}}));
+            }
         }
         EXPECT_EQ(g.NombrePions(k.coup), k.pions);
         EXPECT_EQ(g.NombrePions(0), 0);
@@ -231,18 +242,18 @@ TEST(GorvanePasAPas, fallMovesTheTokenRowByRowAndStopsOnTheColumnsTop)
     // Player 2's token in column 3: rows 6, 5, 4, 3, 2, resting on player 1's token.
     for (int ligne = 6; ligne >= 3; --ligne) {
         SCOPED_TRACE(ligne);
-        EXPECT_TRUE(g.DescendrePion(3, ligne));
+        EXPECT_EQ(g.DescendrePion({3, ligne}), (TCase{3, ligne - 1}));
         EXPECT_EQ(g.Plateaux[2][3][ligne], 2);
         if (ligne < 6) {
             EXPECT_EQ(g.Plateaux[2][3][ligne + 1], 0) << "the cell left is emptied";
         }
         EXPECT_EQ(g.NombrePions(2), 2) << "one token in the air, never two";
     }
-    EXPECT_FALSE(g.DescendrePion(3, 2));
+    EXPECT_EQ(g.DescendrePion({3, 2}), std::nullopt);
     EXPECT_EQ(g.Plateaux[2], plateauDepuis({".......", ".......", ".......", ".......", "..2....", "..1...."}));
     EXPECT_EQ(g.Plateaux[1], plateauDepuis({".......", ".......", ".......", ".......", ".......", "..1...."}))
         << "the fall writes only into its own board";
-    EXPECT_EQ(g.TerminerCoup(3, 2), 0);
+    EXPECT_EQ(g.TerminerCoup({3, 2}), 0);
     EXPECT_EQ(g.Gagnant, 0);
 }
 
@@ -258,10 +269,10 @@ TEST(GorvanePasAPas, jouerCoupIsTheWindowsStepsInOneCall)
                 break;
             const uint8_t attendu = direct.JouerCoup(c);
             pasAPas.NouveauCoup();
-            int ligne = NbLignes;
-            while (pasAPas.DescendrePion(c, ligne))
-                --ligne;
-            EXPECT_EQ(pasAPas.TerminerCoup(c, ligne), attendu);
+            TCase pion = TGorvane::DebutChute(c);
+            while (const auto suivante = pasAPas.DescendrePion(pion))
+                pion = *suivante;
+            EXPECT_EQ(pasAPas.TerminerCoup(pion), attendu);
             EXPECT_EQ(pasAPas, direct);
         }
     }
@@ -271,11 +282,11 @@ TEST(GorvanePasAPas, terminerCoupNamesThePlayerWhoMovedTheWinner)
 {
     TGorvane g = partieJouee({1, 2, 1, 2, 1, 2});
     g.NouveauCoup();
-    int ligne = NbLignes;
-    while (g.DescendrePion(1, ligne))
-        --ligne;
-    EXPECT_EQ(ligne, 4);
-    EXPECT_EQ(g.TerminerCoup(1, ligne), 1) << "upright";
+    TCase pion = TGorvane::DebutChute(1);
+    while (const auto suivante = g.DescendrePion(pion))
+        pion = *suivante;
+    EXPECT_EQ(pion, (TCase{1, 4}));
+    EXPECT_EQ(g.TerminerCoup(pion), 1) << "upright";
     EXPECT_EQ(g.Gagnant, 1);
     EXPECT_FALSE(g.ColonneJouable(3));
 }
@@ -361,6 +372,9 @@ TEST(GorvaneQuestions, cellsThatDifferBetweenTwoBoardsIncludeAnAbandonedLine)
     };
     for (const Cas &c : cas)
         EXPECT_EQ(g.CasesDifferentes(c.a, c.b), c.cases) << c.a << " -> " << c.b;
+    // The board's last cell, top right, is compared too.
+    const TGorvane colonne7 = partieJouee({7, 7, 7, 7, 7, 7});
+    EXPECT_EQ(colonne7.CasesDifferentes(5, 6), (std::vector<TCase>{{7, 6}}));
 }
 
 TEST(GorvaneQuestions, theWinningLineRunsThroughTheRestingTokenAlongItsDirection)
@@ -406,21 +420,21 @@ TEST(GorvaneContrat, aBrokenPreconditionStopsTheCheckingBuild)
         {
             TGorvane g = colonnePleine;
             g.NouveauCoup();
-            g.DescendrePion(3, NbLignes);
+            g.DescendrePion(TGorvane::DebutChute(3));
         },
         "CaseVide");
     EXPECT_DEATH(
         {
             TGorvane g;
             g.NouveauCoup();
-            g.DescendrePion(4, 3);
+            g.DescendrePion({4, 3});
         },
         "JoueurCourant");
     EXPECT_DEATH(
         {
             TGorvane g;
             g.NouveauCoup();
-            g.TerminerCoup(4, 1);
+            g.TerminerCoup({4, 1});
         },
         "JoueurCourant");
 }
