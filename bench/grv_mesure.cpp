@@ -1,5 +1,5 @@
 // The game as it starts for players, with the start-up measurement watching it.
-#include "forms/gorvane.h"
+#include "forms/demarrage.h"
 #include "mesure.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "complements/application.h"
 #include "complements/modales.h"
 #include "desktop/fichierini.h"
-#include "forms/gorvane.h"
+#include "forms/demarrage.h"
 #include "forms/main_f.h"
 #include "forms/plateau.h"
 #include "zones_peintes.h"
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TModalesQt modales;
-    TProgramme application(argc, argv, TitreProgramme, modales);
+    TApplication application(argc, argv, TitreProgramme, modales);
     QTemporaryDir dossier;
     TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));
     TFormMain form(modales, fichierIni);

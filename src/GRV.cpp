@@ -1,5 +1,5 @@
 // The program's main block.
-#include "forms/gorvane.h"
+#include "forms/demarrage.h"
 
 #ifdef _WIN32
 #include "complements/console_windows.h"

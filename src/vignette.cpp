@@ -4,7 +4,7 @@
 // writes nothing but SORTIE, and that only once the PNG is whole in memory.
 #include "peinture/vignette.h"
 #include "desktop/fichierini.h"
-#include "desktop/programme.h"
+#include "desktop/parametres.h"
 #include "model/basegv.h"
 
 #include <QCoreApplication>

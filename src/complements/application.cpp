@@ -4,12 +4,12 @@
 
 #include <QMainWindow>
 
-TProgramme::TProgramme(int &argc, char **argv, const QString &titre, TModales &modales)
+TApplication::TApplication(int &argc, char **argv, const QString &titre, TModales &modales)
     : QApplication(argc, argv), titre_(titre), modales_(&modales)
 {
 }
 
-bool TProgramme::notify(QObject *receveur, QEvent *evenement)
+bool TApplication::notify(QObject *receveur, QEvent *evenement)
 {
     try {
         return QApplication::notify(receveur, evenement);
@@ -23,15 +23,15 @@ bool TProgramme::notify(QObject *receveur, QEvent *evenement)
 
 void SignalerEchec(const std::exception &e)
 {
-    auto *programme = qobject_cast<TProgramme *>(QCoreApplication::instance());
+    auto *programme = qobject_cast<TApplication *>(QCoreApplication::instance());
     if (!programme)
         throw;
     programme->SignalerEchec(e);
 }
 
-void TProgramme::SignalerEchec(const std::exception &e) { SignalerEchec(QString::fromUtf8(e.what())); }
+void TApplication::SignalerEchec(const std::exception &e) { SignalerEchec(QString::fromUtf8(e.what())); }
 
-void TProgramme::SignalerEchec(const QString &texte)
+void TApplication::SignalerEchec(const QString &texte)
 {
     // Over the window in use; during start-up, over the main window still to be shown.
     QWidget *parent = activeWindow();

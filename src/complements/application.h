@@ -9,11 +9,11 @@
 
 class TModales;
 
-class TProgramme : public QApplication {
+class TApplication : public QApplication {
     Q_OBJECT
 public:
     // titre: the caption of the failure boxes; modales: where they are shown (kept, not owned).
-    TProgramme(int &argc, char **argv, const QString &titre, TModales &modales);
+    TApplication(int &argc, char **argv, const QString &titre, TModales &modales);
 
     bool notify(QObject *receveur, QEvent *evenement) override;
 
@@ -21,16 +21,13 @@ public:
     void SignalerEchec(const std::exception &e);
     void SignalerEchec(const QString &texte);
 
-    TModales &Modales() const { return *modales_; }
-    void RemplacerModales(TModales &modales) { modales_ = &modales; }
-
 private:
     QString titre_;
     TModales *modales_;
 };
 
 // Hands a failure caught in a handler to the program's failure handler, so that it never
-// unwinds through Qt's own frames; rethrows it when the application is no TProgramme.
+// unwinds through Qt's own frames; rethrows it when the application is no TApplication.
 // Call it from a catch block.
 void SignalerEchec(const std::exception &e);
 

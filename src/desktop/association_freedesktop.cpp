@@ -55,23 +55,18 @@ bool ecrireSiChange(const QString &chemin, const QByteArray &contenu)
     return true;
 }
 
-// A desktop entry's Exec cannot carry '%' or '=' in a program's path, and we would rather not
-// trust line breaks or other control characters to every reader of the file.
-bool lancableDirectement(const QString &chemin)
+}  // namespace
+
+bool LancableDepuisEntree(const QString &chemin)
 {
     return std::none_of(chemin.begin(), chemin.end(), [](QChar c) {
         return c == QLatin1Char('%') || c == QLatin1Char('=') || c.unicode() < 0x20 || c.unicode() == 0x7f;
     });
 }
 
-// The key file's own escaping; the only character that needs it here is the backslash, since
-// no value starts with a blank and control characters never get this far.
-QString echapperValeur(QString valeur) { return valeur.replace(QLatin1Char('\\'), QStringLiteral("\\\\")); }
+QString EchapperValeur(QString valeur) { return valeur.replace(QLatin1Char('\\'), QStringLiteral("\\\\")); }
 
-// The path as one quoted argument of Exec: inside the quotes '"', '`', '$' and '\' take a
-// backslash, and that whole text is then escaped as any value, so that "a\b" becomes
-// "a\\\\b" in the file.
-QString argumentExec(const QString &chemin)
+QString ArgumentExec(const QString &chemin)
 {
     QString argument = QStringLiteral("\"");
     for (const QChar c : chemin) {
@@ -80,14 +75,16 @@ QString argumentExec(const QString &chemin)
         argument += c;
     }
     argument += QLatin1Char('"');
-    return echapperValeur(argument);
+    return EchapperValeur(argument);
 }
 
-// Another type already claiming the pattern keeps it: our earlier registration (per user or
-// installed) does not count as another.
+namespace {
+
 // A file name the pattern matches.
 QString nomSelonMotif(const TIdentite &identite) { return QStringLiteral("document") + identite.Motif.mid(1); }
 
+// Another type already claiming the pattern keeps it: our earlier registration (per user or
+// installed) does not count as another.
 bool motifLibre(const TIdentite &identite)
 {
     const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName(nomSelonMotif(identite));
@@ -119,7 +116,7 @@ QByteArray entreeBureau(const TIdentite &identite, const QString &programme)
                           "Icon=%4\n"
                           "MimeType=%5;\n"
                           "NoDisplay=true\n")
-        .arg(echapperValeur(identite.Nom), argumentExec(programme), echapperValeur(programme), identite.Id,
+        .arg(EchapperValeur(identite.Nom), ArgumentExec(programme), EchapperValeur(programme), identite.Id,
              identite.TypeMime)
         .toUtf8();
 }
@@ -132,7 +129,7 @@ QByteArray entreeVignettes(const TIdentite &identite, const QString &vignetteur)
                           "TryExec=%1\n"
                           "Exec=%2 -s %s %i %o\n"
                           "MimeType=%3;\n")
-        .arg(echapperValeur(vignetteur), argumentExec(vignetteur), identite.TypeMime)
+        .arg(EchapperValeur(vignetteur), ArgumentExec(vignetteur), identite.TypeMime)
         .toUtf8();
 }
 
@@ -207,7 +204,7 @@ void lancerOutil(const QString &outil, const QString &dossier)
 }
 
 // The program that a desktop entry's Exec starts: its first word, unquoted and unescaped
-// (the reverse of argumentExec), looked up on PATH when it is a bare name.
+// (the reverse of ArgumentExec), looked up on PATH when it is a bare name.
 QString programmeExec(const QString &exec)
 {
     QString valeur;  // the key file's own escapes undone
@@ -299,8 +296,8 @@ void TAssociationFreedesktop::Associer(const QString &executable)
     // The thumbnailer beside the program, reached like it.
     const QString vignetteur = QFileInfo(programme).absolutePath() + QLatin1Char('/') + identite_.Vignetteur;
     const QString lienVignetteur = QFileInfo(lien).absolutePath() + QLatin1Char('/') + identite_.Vignetteur;
-    const bool parLien = !lancableDirectement(programme);
-    if (parLien && !lancableDirectement(lien))
+    const bool parLien = !LancableDepuisEntree(programme);
+    if (parLien && !LancableDepuisEntree(lien))
         echec(QStringLiteral("Impossible de lancer %1 depuis le bureau").arg(programme));
 
     const QString paquet = donnees + QStringLiteral("/mime/packages/") + identite_.Id + QStringLiteral(".xml");

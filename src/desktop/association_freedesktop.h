@@ -24,6 +24,18 @@
 // when the system's folders already register the type for this program (the package's
 // launcher starts it, its thumbnailer entry the thumbnailer beside it) and the user's folder
 // holds no registration of an earlier copy.
+// How a desktop entry names a program file, the one rule for the entries the program writes
+// and for those installed with it. No entry can carry '%' or '=' in a program's path, and we
+// would rather not trust line breaks or other control characters to every reader of the file.
+bool LancableDepuisEntree(const QString &chemin);
+// The key file's own escaping; the only character that needs it here is the backslash, since
+// no value starts with a blank and control characters never get this far (TryExec's value).
+QString EchapperValeur(QString valeur);
+// The path as one quoted argument of Exec: inside the quotes '"', '`', '$' and '\' take a
+// backslash, and that whole text is then escaped as any value, so that "a\b" becomes
+// "a\\\\b" in the file. Needs LancableDepuisEntree.
+QString ArgumentExec(const QString &chemin);
+
 class TAssociationFreedesktop : public TAssociation {
 public:
     explicit TAssociationFreedesktop(TIdentite identite);

@@ -19,4 +19,7 @@ struct TIdentite {
     QString Description;           // the type as Windows' file manager names it
 };
 
+// The game's own identity.
+const TIdentite &IdentiteGorvane();
+
 #endif

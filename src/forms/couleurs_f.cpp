@@ -38,12 +38,12 @@ void DefinirCouleursPersonnalisees()
 
 // ---- Swatch ----------------------------------------------------------------------------
 
-TEchantillon::TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette, QPushButton *bouton)
+TEchantillon::TEchantillon(QWidget *parent, TForme forme, QLabel *etiquette, QPushButton *bouton)
     : QWidget(parent), forme_(forme), etiquette_(etiquette), bouton_(bouton)
 {
 }
 
-void TEchantillon::setCouleur(TValeurCouleur couleur)
+void TEchantillon::SetCouleur(TValeurCouleur couleur)
 {
     couleur_ = couleur;
     update();
@@ -61,7 +61,7 @@ void TEchantillon::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QColor trait(Qt::black);
     const QColor fond = VersQColor(couleur_);
-    if (forme_ == Forme::Rectangle) {
+    if (forme_ == TForme::Rectangle) {
         // Two fills rather than a stroke: whole pixels at any pixel ratio.
         p.fillRect(rect(), trait);
         p.fillRect(rect().adjusted(1, 1, -1, -1), fond);
@@ -82,7 +82,16 @@ void TEchantillon::paintEvent(QPaintEvent *)
 // ---- Dialog ----------------------------------------------------------------------------
 
 TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), enUsage_(enUsage), modales_(modales)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), EnUsage(enUsage), Modales(modales)
+{
+    ConstruireFenetre();
+    ConstruireComposants();
+    ConnecterBoutons();
+    OrdonnerTabulation();
+    Afficher(EnUsage);
+}
+
+void TFormCouleurs::ConstruireFenetre()
 {
     setWindowTitle(QStringLiteral("Personnalisation des couleurs"));
     setFixedSize(LargeurClientCouleurs, HauteurClientCouleurs);
@@ -93,52 +102,63 @@ TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidge
                         QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     police.setPixelSize(11);
     setFont(police);
+}
 
+QLabel *TFormCouleurs::CreerLabel(const char *nom, const QString &texte, QPoint place)
+{
     // A label is as wide as its caption, whatever the face; its left and top are designed.
-    const auto label = [this](const char *nom, const QString &texte, QPoint place) {
-        auto *l = new QLabel(texte, this);
-        l->setObjectName(QString::fromLatin1(nom));
-        l->setAccessibleName(TexteParle(texte));
-        l->setGeometry(QRect(place, QSize(l->fontMetrics().horizontalAdvance(texte), l->fontMetrics().height())));
-        return l;
-    };
-    const auto shape = [this](const char *nom, TEchantillon::Forme forme, QLabel *etiquette, QPushButton *bouton,
-                              QRect place) {
-        auto *s = new TEchantillon(this, forme, etiquette, bouton);
-        s->setObjectName(QString::fromLatin1(nom));
-        s->setGeometry(place);
-        return s;
-    };
-    const auto bouton = [this](const char *nom, const QString &texte, QRect place) {
-        auto *b = new QPushButton(texte, this);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setGeometry(place);
-        return b;
-    };
-    using F = TEchantillon::Forme;
-    const QString changer = QStringLiteral("Changer");
-    LabelFond = label("LabelFond", QStringLiteral("Fond :"), {24, 16});
-    ButtonFond = bouton("ButtonFond", changer, {136, 16, 57, 17});
-    ShapeFond = shape("ShapeFond", F::Rectangle, LabelFond, ButtonFond, {88, 8, 32, 32});
-    Label0 = label("Label0", QStringLiteral("Plateau :"), {24, 56});
-    Button0 = bouton("Button0", changer, {136, 56, 57, 17});
-    Shape0 = shape("Shape0", F::Rectangle, Label0, Button0, {88, 48, 32, 32});
-    Label1 = label("Label1", QStringLiteral("Joueur 1 :"), {24, 96});
-    Button1 = bouton("Button1", changer, {136, 96, 57, 17});
-    Shape1 = shape("Shape1", F::Cercle, Label1, Button1, {88, 88, 32, 32});
-    Label2 = label("Label2", QStringLiteral("Joueur 2 :"), {24, 136});
-    Button2 = bouton("Button2", changer, {136, 136, 57, 17});
-    Shape2 = shape("Shape2", F::Cercle, Label2, Button2, {88, 128, 32, 32});
-    ButtonReinitialiser =
-        bouton("ButtonReinitialiser", QStringLiteral("&Réinitialiser avec couleurs par défaut"), {16, 180, 185, 21});
-    ButtonOk = bouton("ButtonOk", QStringLiteral("Valider"), {16, 214, 49, 21});
-    ButtonAppliquer = bouton("ButtonAppliquer", QStringLiteral("Appliquer"), {80, 214, 57, 21});
-    ButtonAnnuler = bouton("ButtonAnnuler", QStringLiteral("Annuler"), {152, 214, 49, 21});
-    ShapesTable = {Shape0, Shape1, Shape2};
+    auto *l = new QLabel(texte, this);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setAccessibleName(TexteParle(texte));
+    l->setGeometry(QRect(place, QSize(l->fontMetrics().horizontalAdvance(texte), l->fontMetrics().height())));
+    return l;
+}
 
+TEchantillon *TFormCouleurs::CreerShape(const char *nom, TEchantillon::TForme forme, QLabel *etiquette,
+                                        QPushButton *bouton, QRect place)
+{
+    auto *s = new TEchantillon(this, forme, etiquette, bouton);
+    s->setObjectName(QString::fromLatin1(nom));
+    s->setGeometry(place);
+    return s;
+}
+
+QPushButton *TFormCouleurs::CreerBouton(const char *nom, const QString &texte, QRect place)
+{
+    auto *b = new QPushButton(texte, this);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setGeometry(place);
+    return b;
+}
+
+void TFormCouleurs::ConstruireComposants()
+{
+    using F = TEchantillon::TForme;
+    const QString changer = QStringLiteral("Changer");
+    LabelFond = CreerLabel("LabelFond", QStringLiteral("Fond :"), {24, 16});
+    ButtonFond = CreerBouton("ButtonFond", changer, {136, 16, 57, 17});
+    ShapeFond = CreerShape("ShapeFond", F::Rectangle, LabelFond, ButtonFond, {88, 8, 32, 32});
+    Label0 = CreerLabel("Label0", QStringLiteral("Plateau :"), {24, 56});
+    Button0 = CreerBouton("Button0", changer, {136, 56, 57, 17});
+    Shape0 = CreerShape("Shape0", F::Rectangle, Label0, Button0, {88, 48, 32, 32});
+    Label1 = CreerLabel("Label1", QStringLiteral("Joueur 1 :"), {24, 96});
+    Button1 = CreerBouton("Button1", changer, {136, 96, 57, 17});
+    Shape1 = CreerShape("Shape1", F::Cercle, Label1, Button1, {88, 88, 32, 32});
+    Label2 = CreerLabel("Label2", QStringLiteral("Joueur 2 :"), {24, 136});
+    Button2 = CreerBouton("Button2", changer, {136, 136, 57, 17});
+    Shape2 = CreerShape("Shape2", F::Cercle, Label2, Button2, {88, 128, 32, 32});
+    ButtonReinitialiser =
+        CreerBouton("ButtonReinitialiser", QStringLiteral("&Réinitialiser avec couleurs par défaut"), {16, 180, 185, 21});
+    ButtonOk = CreerBouton("ButtonOk", QStringLiteral("Valider"), {16, 214, 49, 21});
+    ButtonAppliquer = CreerBouton("ButtonAppliquer", QStringLiteral("Appliquer"), {80, 214, 57, 21});
+    ButtonAnnuler = CreerBouton("ButtonAnnuler", QStringLiteral("Annuler"), {152, 214, 49, 21});
+    ShapesTable = {Shape0, Shape1, Shape2};
+}
+
+void TFormCouleurs::ConnecterBoutons()
+{
     // Enter presses the button with the focus, else "Valider"; Escape cancels.
     ButtonOk->setDefault(true);
-
     connect(ButtonFond, &QPushButton::clicked, this, &TFormCouleurs::ButtonFondClick);
     connect(Button0, &QPushButton::clicked, this, [this] { ButtonClick(0); });
     connect(Button1, &QPushButton::clicked, this, [this] { ButtonClick(1); });
@@ -147,29 +167,31 @@ TFormCouleurs::TFormCouleurs(const TCouleurs &enUsage, TModales &modales, QWidge
     connect(ButtonOk, &QPushButton::clicked, this, &TFormCouleurs::ButtonOkClick);
     connect(ButtonAppliquer, &QPushButton::clicked, this, &TFormCouleurs::ButtonAppliquerClick);
     connect(ButtonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void TFormCouleurs::OrdonnerTabulation()
+{
     const std::array<QWidget *, 8> tabulation = {ButtonFond,          Button0,  Button1,         Button2,
                                                  ButtonReinitialiser, ButtonOk, ButtonAppliquer, ButtonAnnuler};
     for (size_t i = 1; i < tabulation.size(); ++i)
         setTabOrder(tabulation[i - 1], tabulation[i]);
     ButtonFond->setFocus();  // the first of the tab order
-    Afficher(enUsage_);
 }
 
 TCouleurs TFormCouleurs::Couleurs() const
 {
     TCouleurs c;
-    c.Fond = ShapeFond->couleur();
+    c.Fond = ShapeFond->Couleur();
     for (size_t i = 0; i < ShapesTable.size(); ++i)
-        c.Table[i] = ShapesTable[i]->couleur();
+        c.Table[i] = ShapesTable[i]->Couleur();
     return c;
 }
 
 void TFormCouleurs::Afficher(const TCouleurs &couleurs)
 {
-    ShapeFond->setCouleur(couleurs.Fond);
+    ShapeFond->SetCouleur(couleurs.Fond);
     for (size_t i = 0; i < ShapesTable.size(); ++i)
-        ShapesTable[i]->setCouleur(couleurs.Table[i]);
+        ShapesTable[i]->SetCouleur(couleurs.Table[i]);
 }
 
 void TFormCouleurs::changeEvent(QEvent *e)
@@ -194,9 +216,9 @@ void TFormCouleurs::ButtonOkClick()
 void TFormCouleurs::ButtonAppliquerClick()
 {
     // In use from now on, even if the settings file cannot take them.
-    enUsage_ = Couleurs();
-    emit CouleursAppliquees(enUsage_);
-    Dire(CouleursAppliqueesDites(enUsage_));
+    EnUsage = Couleurs();
+    emit CouleursAppliquees(EnUsage);
+    Dire(CouleursAppliqueesDites(EnUsage));
 }
 
 void TFormCouleurs::Dire(const QString &texte)
@@ -211,16 +233,16 @@ void TFormCouleurs::ButtonClick(int indice)
 {
     // From the colour in use, not the swatch, which may already differ from it.
     const auto i = static_cast<size_t>(indice);
-    const QColor choisie = modales_.Couleur(this, VersQColor(enUsage_.Table[i]));
+    const QColor choisie = Modales.Couleur(this, VersQColor(EnUsage.Table[i]));
     if (choisie.isValid())
-        ShapesTable[i]->setCouleur(DepuisQColor(choisie));
+        ShapesTable[i]->SetCouleur(DepuisQColor(choisie));
 }
 
 void TFormCouleurs::ButtonFondClick()
 {
-    const QColor choisie = modales_.Couleur(this, VersQColor(enUsage_.Fond));
+    const QColor choisie = Modales.Couleur(this, VersQColor(EnUsage.Fond));
     if (choisie.isValid())
-        ShapeFond->setCouleur(DepuisQColor(choisie));
+        ShapeFond->SetCouleur(DepuisQColor(choisie));
 }
 
 void TFormCouleurs::ButtonReinitialiserClick()

@@ -28,19 +28,19 @@ constexpr int HauteurClientCouleurs = 259;
 class TEchantillon : public QWidget {
     Q_OBJECT
 public:
-    enum class Forme { Rectangle, Cercle };
-    TEchantillon(QWidget *parent, Forme forme, QLabel *etiquette, QPushButton *bouton);
-    Forme forme() const { return forme_; }
-    TValeurCouleur couleur() const { return couleur_; }
+    enum class TForme { Rectangle, Cercle };
+    TEchantillon(QWidget *parent, TForme forme, QLabel *etiquette, QPushButton *bouton);
+    TForme Forme() const { return forme_; }
+    TValeurCouleur Couleur() const { return couleur_; }
     // Repaints, and names the swatch ("bleu") and its button ("Changer la couleur du plateau,
     // actuellement bleu") for screen readers.
-    void setCouleur(TValeurCouleur couleur);
+    void SetCouleur(TValeurCouleur couleur);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    Forme forme_;
+    TForme forme_;
     QLabel *etiquette_;
     QPushButton *bouton_;
     TValeurCouleur couleur_ = 0xFFFFFF;
@@ -70,6 +70,16 @@ private slots:
     void ButtonReinitialiserClick();
 
 private:
+    // The component tree, step by step.
+    void ConstruireFenetre();
+    void ConstruireComposants();
+    void ConnecterBoutons();
+    void OrdonnerTabulation();
+    QLabel *CreerLabel(const char *nom, const QString &texte, QPoint place);
+    TEchantillon *CreerShape(const char *nom, TEchantillon::TForme forme, QLabel *etiquette, QPushButton *bouton,
+                             QRect place);
+    QPushButton *CreerBouton(const char *nom, const QString &texte, QRect place);
+
     // The swatches.
     TCouleurs Couleurs() const;
     void Afficher(const TCouleurs &couleurs);
@@ -94,8 +104,8 @@ private:
     QPushButton *ButtonAnnuler;
 
     std::array<TEchantillon *, 3> ShapesTable;  // by colour index, as Table
-    TCouleurs enUsage_;
-    TModales &modales_;
+    TCouleurs EnUsage;
+    TModales &Modales;
 };
 
 #endif

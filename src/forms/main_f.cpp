@@ -4,12 +4,12 @@
 #include "complements/application.h"
 #include "complements/chiffresparposition.h"
 #include "complements/modales.h"
+#include "desktop/identite.h"
 #include "complements/nomsfichiers.h"
 #include "desktop/fichierini.h"
 #include "forms/couleurs_f.h"
 #include "forms/paroles.h"
 #include "forms/plateau.h"
-#include "forms/programme.h"
 
 #include <QAction>
 #include <QApplication>

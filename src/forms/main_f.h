@@ -24,6 +24,9 @@ class QTimer;
 class TFichierIni;
 class TPlateauVue;
 
+// The window's caption, and the failure boxes' title.
+inline const QString TitreProgramme = QStringLiteral("Zorvel's Gorvane");
+
 // Designed sizes of the client area (the menu bar excluded, the status line included).
 constexpr int LargeurClientConcue = 392;
 constexpr int HauteurClientConcue = 466;

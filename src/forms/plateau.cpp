@@ -64,10 +64,10 @@ void TPlateauVue::PoserBande(QWidget *bande, int hauteur)
     bande_ = bande;
     hauteurBande_ = hauteur;
     bande_->setParent(this);
-    placerBande();
+    PlacerBande();
 }
 
-void TPlateauVue::placerBande()
+void TPlateauVue::PlacerBande()
 {
     // QStatusBar writes its message from 6 pixels in from its left edge to 12 pixels short of
     // its right one; the line's text has always stood within 4 pixels of the window's edges,
@@ -251,7 +251,7 @@ void TPlateauVue::focusOutEvent(QFocusEvent *e)
 
 void TPlateauVue::resizeEvent(QResizeEvent *)
 {
-    placerBande();
+    PlacerBande();
     CalculerDimensions();
     Repeindre();
 }

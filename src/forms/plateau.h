@@ -103,7 +103,7 @@ private:
     // The box of column c's number above the board.
     QRect RectNumero(int colonne) const;
     QRect RectCarre(TCase c) const { return disposition_.RectCarre(c); }
-    void placerBande();
+    void PlacerBande();
     QColor CouleurCase(uint8_t valeur) const;
 
     const TGorvane *partie_ = nullptr;

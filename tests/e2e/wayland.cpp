@@ -7,7 +7,8 @@
 #include "complements/traductions.h"
 #include "desktop/association_freedesktop.h"
 #include "desktop/fichierini.h"
-#include "forms/gorvane.h"
+#include "desktop/identite.h"
+#include "forms/demarrage.h"
 #include "forms/main_f.h"
 
 #include <QStatusBar>
@@ -31,7 +32,7 @@ int main(int argc, char **argv)
 {
     QTemporaryDir dossier;
     TModalesQt modales;
-    TProgramme application(argc, argv, TitreProgramme, modales);
+    TApplication application(argc, argv, TitreProgramme, modales);
     InstallerTraductions(application);
     InstallerAccessibilite();
     TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));

@@ -5,7 +5,7 @@
 #define GRV_TESTS_FENETRE_H
 
 #include "desktop/fichierini.h"
-#include "forms/gorvane.h"
+#include "forms/demarrage.h"
 #include "forms/main_f.h"
 #include "forms/plateau.h"
 #include "modales_script.h"

@@ -4,7 +4,7 @@
 #include "complements/application.h"
 #include "complements/traductions.h"
 #include "forms/couleurs_f.h"
-#include "forms/gorvane.h"
+#include "forms/main_f.h"
 #include "modales_script.h"
 
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     TModalesScript modales;
     script = &modales;
-    TProgramme application(argc, argv, TitreProgramme, modales);
+    TApplication application(argc, argv, TitreProgramme, modales);
     InstallerTraductions(application);
     InstallerAccessibilite();
     DefinirCouleursPersonnalisees();

@@ -739,7 +739,7 @@ TEST_F(AccessibiliteTest, eachChangerSaysWhichColourItChangesAndWhatItIsNow)
         SCOPED_TRACE(c.nom.toStdString());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c.shape);
         evenements.clear();
-        c.shape->setCouleur(c.couleur);
+        c.shape->SetCouleur(c.couleur);
         EXPECT_EQ(iface->text(QAccessible::Name), c.nom);
         EXPECT_EQ(de(QAccessible::NameChanged, iface->role()).size(), 1u);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.bouton)->text(QAccessible::Name), c.changer);

@@ -579,7 +579,7 @@ TEST_F(CommandesTest, couleursRepaintsOnlyWhenValidated)
     nouvelle();
     for (int resultat : {QDialog::Rejected, QDialog::Accepted}) {
         Script().formulaire = [&](QDialog &dialogue) {
-            dialogue.findChild<TEchantillon *>(QStringLiteral("Shape0"))->setCouleur(0x00FF00);
+            dialogue.findChild<TEchantillon *>(QStringLiteral("Shape0"))->SetCouleur(0x00FF00);
             const char *bouton = resultat == QDialog::Accepted ? "ButtonOk" : "ButtonAnnuler";
             dialogue.findChild<QPushButton *>(QString::fromLatin1(bouton))->click();
             return dialogue.result();

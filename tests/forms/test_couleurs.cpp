@@ -3,7 +3,7 @@
 #include "fenetre.h"
 #include "forms/couleurs_f.h"
 #include "fichiers.h"
-#include "forms/gorvane.h"
+#include "forms/demarrage.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -35,8 +35,8 @@ protected:
     // A dialog's swatches, in the same order.
     static std::array<TValeurCouleur, 4> echantillons(const QDialog &dialogue)
     {
-        return {shape(dialogue, "ShapeFond")->couleur(), shape(dialogue, "Shape0")->couleur(),
-                shape(dialogue, "Shape1")->couleur(), shape(dialogue, "Shape2")->couleur()};
+        return {shape(dialogue, "ShapeFond")->Couleur(), shape(dialogue, "Shape0")->Couleur(),
+                shape(dialogue, "Shape1")->Couleur(), shape(dialogue, "Shape2")->Couleur()};
     }
     static TEchantillon *shape(const QDialog &dialogue, const char *nom)
     {
@@ -122,10 +122,10 @@ TEST_F(CouleursTest, componentTreeMatchesTheDesign)
         // The sizes were drawn for another face: no caption may be cut off in ours.
         EXPECT_LE(widget->fontMetrics().horizontalAdvance(QString(texte).remove(QLatin1Char('&'))), widget->width());
     }
-    EXPECT_EQ(shape(dialogue, "ShapeFond")->forme(), TEchantillon::Forme::Rectangle);
-    EXPECT_EQ(shape(dialogue, "Shape0")->forme(), TEchantillon::Forme::Rectangle);
-    EXPECT_EQ(shape(dialogue, "Shape1")->forme(), TEchantillon::Forme::Cercle);
-    EXPECT_EQ(shape(dialogue, "Shape2")->forme(), TEchantillon::Forme::Cercle);
+    EXPECT_EQ(shape(dialogue, "ShapeFond")->Forme(), TEchantillon::TForme::Rectangle);
+    EXPECT_EQ(shape(dialogue, "Shape0")->Forme(), TEchantillon::TForme::Rectangle);
+    EXPECT_EQ(shape(dialogue, "Shape1")->Forme(), TEchantillon::TForme::Cercle);
+    EXPECT_EQ(shape(dialogue, "Shape2")->Forme(), TEchantillon::TForme::Cercle);
 
     // Tab order, from the first button round to it again; labels and shapes take no focus.
     QStringList ordre;
@@ -169,8 +169,8 @@ TEST_F(CouleursTest, customColourSlotsHoldTheTableAtEveryStart)
 TEST_F(CouleursTest, swatchesPaintTheirColourInsideABlackOutline)
 {
     TFormCouleurs dialogue(TCouleurs{}, Script(), form.get());
-    shape(dialogue, "Shape0")->setCouleur(Lime);
-    shape(dialogue, "Shape1")->setCouleur(Orange);
+    shape(dialogue, "Shape0")->SetCouleur(Lime);
+    shape(dialogue, "Shape1")->SetCouleur(Orange);
     const QImage rectangle = shape(dialogue, "Shape0")->grab().toImage();
     const QImage cercle = shape(dialogue, "Shape1")->grab().toImage();
     const QRgb noir = rgb(Noir);
@@ -265,11 +265,11 @@ TEST_F(CouleursTest, changerStartsFromTheAppliedColourAndACancelChangesNothing)
             Script().couleursDeDepart.clear();
             Script().couleurs = {VersQColor(Lime), std::nullopt};
             bouton(dialogue, k.bouton)->click();
-            EXPECT_EQ(shape(dialogue, k.echantillon)->couleur(), Lime);
+            EXPECT_EQ(shape(dialogue, k.echantillon)->Couleur(), Lime);
             bouton(dialogue, k.bouton)->click();  // cancelled
             EXPECT_EQ(Script().couleursDeDepart,
                       (std::vector<QColor>{VersQColor(k.appliquee), VersQColor(k.appliquee)}));
-            EXPECT_EQ(shape(dialogue, k.echantillon)->couleur(), Lime);
+            EXPECT_EQ(shape(dialogue, k.echantillon)->Couleur(), Lime);
         }
         bouton(dialogue, "ButtonAnnuler")->click();
     });
@@ -353,7 +353,7 @@ TEST_P(Fermeture, keysCloseOrPressAsTheFocusSays)
         dialogue.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
         EXPECT_EQ(dialogue.focusWidget(), bouton(dialogue, "ButtonFond"));
-        shape(dialogue, "Shape0")->setCouleur(Lime);
+        shape(dialogue, "Shape0")->SetCouleur(Lime);
         if (k.tabulations < 0)
             dialogue.focusWidget()->clearFocus();
         for (int i = 0; i < k.tabulations; ++i)
@@ -396,7 +396,7 @@ TEST_F(CouleursTest, validerAndAnnulerByTheirButtons)
         SCOPED_TRACE(nom);
         const int resultat = couleurs([&](QDialog &dialogue) {
             dialogue.show();
-            shape(dialogue, "Shape1")->setCouleur(Orange);
+            shape(dialogue, "Shape1")->SetCouleur(Orange);
             bouton(dialogue, nom)->click();
             EXPECT_FALSE(dialogue.isVisible());
         });

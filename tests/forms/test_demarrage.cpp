@@ -2,7 +2,8 @@
 #include "desktop/fichierini.h"
 #include "droits.h"
 #include "fenetre.h"
-#include "forms/gorvane.h"
+#include "desktop/parametres.h"
+#include "forms/demarrage.h"
 #include "forms/main_f.h"
 #include "modales_script.h"
 

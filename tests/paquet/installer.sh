@@ -25,9 +25,9 @@ echo "== apt-get install $PAQUET"
 apt-get install -y -q "$PAQUET" </dev/null | grep -E '^(Setting up|Processing triggers|Unpacking|The following)' || true
 FICHIERS=$(dpkg -L gorvane)
 echo "$FICHIERS" | grep -qx /usr/games/GRV || { echo "FAIL: no /usr/games/GRV" >&2; exit 1; }
-grep -qx 'Exec=/usr/games/GRV %f' /usr/share/applications/org.gorvane.Gorvane.desktop ||
+grep -qx 'Exec="/usr/games/GRV" %f' /usr/share/applications/org.gorvane.Gorvane.desktop ||
     { echo "FAIL: the launcher does not start /usr/games/GRV" >&2; exit 1; }
-grep -qx 'Exec=/usr/games/gorvane-vignette -s %s %i %o' /usr/share/thumbnailers/org.gorvane.Gorvane.thumbnailer ||
+grep -qx 'Exec="/usr/games/gorvane-vignette" -s %s %i %o' /usr/share/thumbnailers/org.gorvane.Gorvane.thumbnailer ||
     { echo "FAIL: the thumbnailer entry does not start /usr/games/gorvane-vignette" >&2; exit 1; }
 echo "/usr/games/GRV --version: $(/usr/games/GRV --version)"
 man -w GRV

@@ -1,6 +1,6 @@
 #include "desktop/association_freedesktop.h"
 #include "fichiers.h"
-#include "forms/gorvane.h"
+#include "desktop/identite.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // where the settings file goes and how it is written.
 #include "desktop/association_registre.h"
 #include "desktop/fichierini.h"
-#include "desktop/programme.h"
+#include "desktop/identite.h"
+#include "desktop/parametres.h"
 
 #include <QDir>
 #include <QFile>

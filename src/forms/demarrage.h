@@ -1,8 +1,6 @@
-// The game's names, its identity on the desktop, and its start-up.
+// The game's start-up.
 #ifndef GRV_FORMS_GORVANE_H
 #define GRV_FORMS_GORVANE_H
-
-#include "forms/programme.h"
 
 #include <QByteArrayList>
 #include <QString>

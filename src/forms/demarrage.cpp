@@ -1,4 +1,4 @@
-#include "forms/gorvane.h"
+#include "forms/demarrage.h"
 
 #include "complements/accessiblegrille.h"
 #include "complements/application.h"
@@ -7,6 +7,8 @@
 #include "complements/traductions.h"
 #include "desktop/association.h"
 #include "desktop/fichierini.h"
+#include "desktop/identite.h"
+#include "desktop/parametres.h"
 #include "forms/couleurs_f.h"
 #include "forms/lignecommande.h"
 #include "forms/main_f.h"
@@ -47,7 +49,7 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
     // (-style, -reverse...): the first after the options is the saved game, as it stands.
     TModalesQt modales;
     int argcQt = 1;
-    TProgramme application(argcQt, argv, TitreProgramme, modales);
+    TApplication application(argcQt, argv, TitreProgramme, modales);
     // Lets the desktop match the window with the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(IdentiteGorvane().Id);
     InstallerTraductions(application);

@@ -1,13 +1,9 @@
-// programme: who the game is to the desktop, and where its settings file lies. On QtCore
-// alone, shared by the game and its thumbnailer, which find the same colours.
-#ifndef GRV_DESKTOP_PROGRAMME_H
-#define GRV_DESKTOP_PROGRAMME_H
-
-#include "desktop/identite.h"
+// parametres: where the settings file lies, on each platform. On QtCore alone, shared by the
+// game and its thumbnailer, which find the same colours.
+#ifndef GRV_DESKTOP_PARAMETRES_H
+#define GRV_DESKTOP_PARAMETRES_H
 
 #include <QString>
-
-const TIdentite &IdentiteGorvane();
 
 // Path of the settings file named nom for the program in dossierProgramme: beside it when it is
 // there already, or when that folder can take it outside /usr, as in a portable copy or a build

@@ -1,5 +1,7 @@
 // Where the settings file lies on Linux and the like.
-#include "desktop/programme.h"
+#include "desktop/parametres.h"
+
+#include "desktop/identite.h"
 
 #include <QDir>
 #include <QFileInfo>

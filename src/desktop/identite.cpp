@@ -1,4 +1,4 @@
-#include "desktop/programme.h"
+#include "desktop/identite.h"
 
 const TIdentite &IdentiteGorvane()
 {
