@@ -104,54 +104,41 @@ void TFormCouleurs::ConstruireFenetre()
     setFont(police);
 }
 
-QLabel *TFormCouleurs::CreerLabel(const char *nom, const QString &texte, QPoint place)
-{
-    // A label is as wide as its caption, whatever the face; its left and top are designed.
-    auto *l = new QLabel(texte, this);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setAccessibleName(TexteParle(texte));
-    l->setGeometry(QRect(place, QSize(l->fontMetrics().horizontalAdvance(texte), l->fontMetrics().height())));
-    return l;
-}
-
-TEchantillon *TFormCouleurs::CreerShape(const char *nom, TEchantillon::TForme forme, QLabel *etiquette,
-                                        QPushButton *bouton, QRect place)
-{
-    auto *s = new TEchantillon(this, forme, etiquette, bouton);
-    s->setObjectName(QString::fromLatin1(nom));
-    s->setGeometry(place);
-    return s;
-}
-
-QPushButton *TFormCouleurs::CreerBouton(const char *nom, const QString &texte, QRect place)
+QPushButton *TFormCouleurs::CreerBouton(const QString &nom, const QString &texte, QRect place)
 {
     auto *b = new QPushButton(texte, this);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(nom);
     b->setGeometry(place);
     return b;
+}
+
+void TFormCouleurs::CreerLigne(const QString &suffixe, const QString &texte, TEchantillon::TForme forme, int haut,
+                               QLabel *&label, TEchantillon *&shape, QPushButton *&bouton)
+{
+    // A label is as wide as its caption, whatever the face; its left and top are designed.
+    label = new QLabel(texte, this);
+    label->setObjectName(QStringLiteral("Label") + suffixe);
+    label->setAccessibleName(TexteParle(texte));
+    label->setGeometry(QRect(QPoint(24, haut + 8),
+                             QSize(label->fontMetrics().horizontalAdvance(texte), label->fontMetrics().height())));
+    bouton = CreerBouton(QStringLiteral("Button") + suffixe, QStringLiteral("Changer"), {136, haut + 8, 57, 17});
+    shape = new TEchantillon(this, forme, label, bouton);
+    shape->setObjectName(QStringLiteral("Shape") + suffixe);
+    shape->setGeometry(88, haut, 32, 32);
 }
 
 void TFormCouleurs::ConstruireComposants()
 {
     using F = TEchantillon::TForme;
-    const QString changer = QStringLiteral("Changer");
-    LabelFond = CreerLabel("LabelFond", QStringLiteral("Fond :"), {24, 16});
-    ButtonFond = CreerBouton("ButtonFond", changer, {136, 16, 57, 17});
-    ShapeFond = CreerShape("ShapeFond", F::Rectangle, LabelFond, ButtonFond, {88, 8, 32, 32});
-    Label0 = CreerLabel("Label0", QStringLiteral("Plateau :"), {24, 56});
-    Button0 = CreerBouton("Button0", changer, {136, 56, 57, 17});
-    Shape0 = CreerShape("Shape0", F::Rectangle, Label0, Button0, {88, 48, 32, 32});
-    Label1 = CreerLabel("Label1", QStringLiteral("Joueur 1 :"), {24, 96});
-    Button1 = CreerBouton("Button1", changer, {136, 96, 57, 17});
-    Shape1 = CreerShape("Shape1", F::Cercle, Label1, Button1, {88, 88, 32, 32});
-    Label2 = CreerLabel("Label2", QStringLiteral("Joueur 2 :"), {24, 136});
-    Button2 = CreerBouton("Button2", changer, {136, 136, 57, 17});
-    Shape2 = CreerShape("Shape2", F::Cercle, Label2, Button2, {88, 128, 32, 32});
-    ButtonReinitialiser =
-        CreerBouton("ButtonReinitialiser", QStringLiteral("&Réinitialiser avec couleurs par défaut"), {16, 180, 185, 21});
-    ButtonOk = CreerBouton("ButtonOk", QStringLiteral("Valider"), {16, 214, 49, 21});
-    ButtonAppliquer = CreerBouton("ButtonAppliquer", QStringLiteral("Appliquer"), {80, 214, 57, 21});
-    ButtonAnnuler = CreerBouton("ButtonAnnuler", QStringLiteral("Annuler"), {152, 214, 49, 21});
+    CreerLigne(QStringLiteral("Fond"), QStringLiteral("Fond :"), F::Rectangle, 8, LabelFond, ShapeFond, ButtonFond);
+    CreerLigne(QStringLiteral("0"), QStringLiteral("Plateau :"), F::Rectangle, 48, Label0, Shape0, Button0);
+    CreerLigne(QStringLiteral("1"), QStringLiteral("Joueur 1 :"), F::Cercle, 88, Label1, Shape1, Button1);
+    CreerLigne(QStringLiteral("2"), QStringLiteral("Joueur 2 :"), F::Cercle, 128, Label2, Shape2, Button2);
+    ButtonReinitialiser = CreerBouton(QStringLiteral("ButtonReinitialiser"),
+                                      QStringLiteral("&Réinitialiser avec couleurs par défaut"), {16, 180, 185, 21});
+    ButtonOk = CreerBouton(QStringLiteral("ButtonOk"), QStringLiteral("Valider"), {16, 214, 49, 21});
+    ButtonAppliquer = CreerBouton(QStringLiteral("ButtonAppliquer"), QStringLiteral("Appliquer"), {80, 214, 57, 21});
+    ButtonAnnuler = CreerBouton(QStringLiteral("ButtonAnnuler"), QStringLiteral("Annuler"), {152, 214, 49, 21});
     ShapesTable = {Shape0, Shape1, Shape2};
 }
 

@@ -75,10 +75,11 @@ private:
     void ConstruireComposants();
     void ConnecterBoutons();
     void OrdonnerTabulation();
-    QLabel *CreerLabel(const char *nom, const QString &texte, QPoint place);
-    TEchantillon *CreerShape(const char *nom, TEchantillon::TForme forme, QLabel *etiquette, QPushButton *bouton,
-                             QRect place);
-    QPushButton *CreerBouton(const char *nom, const QString &texte, QRect place);
+    QPushButton *CreerBouton(const QString &nom, const QString &texte, QRect place);
+    // A colour's line: its label, its swatch and its "Changer" button, named by their kind and
+    // suffixe ("LabelFond", "Shape0"), haut the swatch's top; label and button on its middle.
+    void CreerLigne(const QString &suffixe, const QString &texte, TEchantillon::TForme forme, int haut, QLabel *&label,
+                    TEchantillon *&shape, QPushButton *&bouton);
 
     // The swatches.
     TCouleurs Couleurs() const;
