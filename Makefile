@@ -13,19 +13,20 @@ all: build
 # Everything: the game, the tests and the benchmarks.
 build:
 	@sh tools/deps.sh run test bench
-	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=ON >/dev/null
+	@cmake --preset default -DGRV_BENCH=ON >/dev/null
 	@cmake --build --preset default
 
-# The game alone: the tests and benchmarks are left to `make test` and `make bench`.
+# The game alone, in the one build folder the tests share: each builds only its targets, so
+# that neither rebuilds what the other built.
 run:
 	@sh tools/deps.sh run
-	@cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
+	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target GRV
 	./build/default/GRV
 
 test:
 	@sh tools/deps.sh run test orca
-	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=OFF >/dev/null
+	@cmake --preset default -DGRV_TESTS=ON >/dev/null
 	@cmake --build --preset default
 	ctest --preset default
 
@@ -92,7 +93,7 @@ windows:
 test-windows:
 	@sh tools/deps.sh run windows
 	@# The Linux build as it stands, configured as make run does when it is not yet.
-	@[ -f build/default/CMakeCache.txt ] || cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
+	@[ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
 	@cmake --build --preset default --target GRV
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
 	@cmake --build --preset windows

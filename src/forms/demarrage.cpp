@@ -39,7 +39,7 @@ void DemarrerFenetre(TFormMain &fenetre, TModales &modales, TAssociation &associ
                      [&association] { association.ActualiserCaches(); });
 }
 
-int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &)> &avantBoucle)
+int LancerGorvane(int argc, char **argv)
 {
     // Before the application: --help and --version need no display and leave no trace.
     const TLigneCommande ligne = LireLigneCommande(argc, argv, stdout);
@@ -68,8 +68,6 @@ int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &
         application.SignalerEchec(e);
     }
     DemarrerCouleurs(fenetre, fichierIni);
-    if (avantBoucle)
-        avantBoucle(application);
     fenetre.show();
     return application.exec();
 }

@@ -4,9 +4,7 @@
 
 #include <QByteArrayList>
 #include <QString>
-#include <functional>
 
-class QApplication;
 class TAssociation;
 class TFichierIni;
 class TFormMain;
@@ -24,7 +22,7 @@ void DemarrerFenetre(TFormMain &fenetre, TModales &modales, TAssociation &associ
 
 // The program: the terminal's options, the application with its catalogues, the settings
 // file and the file-type registration handed to the main window, the colours applied, and
-// the message loop. avantBoucle, when given, sees the application just before the window shows.
-int LancerGorvane(int argc, char **argv, const std::function<void(QApplication &)> &avantBoucle = {});
+// the message loop.
+int LancerGorvane(int argc, char **argv);
 
 #endif
