@@ -2,14 +2,63 @@
 #include "fenetre.h"
 #include "plateau_ascii.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QListView>
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdlib>
 
 namespace {
 
 // ---- Components ------------------------------------------------------------------------
+
+// The filters Qt's own dialog shows for a request, each with the files of a folder it lists
+// ("name: file file", one filter a line), in a folder holding a saved game, a text and a file without extension.
+std::string FiltresMontres(TDemandeFichier demande)
+{
+    QTemporaryDir dossier;
+    for (const char *nom : {"victoire.grv", "notes.txt", "LISEZMOI"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        f.open(QIODevice::WriteOnly);
+    }
+    demande.Depart = dossier.filePath(QStringLiteral("partie.grv"));
+    QStringList lignes;
+    QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *types = boite ? boite->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")) : nullptr;
+        auto *liste = boite ? boite->findChild<QListView *>(QStringLiteral("listView")) : nullptr;
+        for (int i = 0; types && liste && i < types->count(); ++i) {
+            // As a click on the type would: the combo box's own signal.
+            types->setCurrentIndex(i);
+            emit types->activated(i);
+            const auto montres = [&] {
+                QStringList fichiers;
+                const QModelIndex racine = liste->rootIndex();
+                for (int r = 0; r < liste->model()->rowCount(racine); ++r)
+                    fichiers << liste->model()->index(r, 0, racine).data().toString();
+                fichiers.sort();
+                return fichiers;
+            };
+            // The folder is read, then filtered, in the background: the listing once it holds
+            // the saved game and has stayed the same for a while.
+            QStringList fichiers;
+            const bool vus = QTest::qWaitFor([&] {
+                const QStringList avant = montres();
+                QTest::qWait(100);
+                fichiers = montres();
+                return fichiers == avant && fichiers.contains(QStringLiteral("victoire.grv"));
+            });
+            lignes << QStringLiteral("%1: %2").arg(types->itemText(i), vus ? fichiers.join(QLatin1Char(' ')) : QString());
+        }
+        if (QWidget *modale = QApplication::activeModalWidget())
+            modale->close();
+    });
+    TModalesQt().Fichier(nullptr, demande);
+    return lignes.join(QLatin1Char('\n')).toStdString();
+}
 
 struct Item {
     const char *nom;
@@ -109,9 +158,9 @@ TEST_F(FenetreTest, windowTimersAndDialogsAsDesigned)
     EXPECT_EQ(Script().dialoguesFichier[1].Mode, QFileDialog::AcceptSave);
     for (const TDemandeFichier &d : Script().dialoguesFichier) {
         EXPECT_EQ(d.ExtensionDefaut, QStringLiteral("grv"));
-        EXPECT_EQ(d.Filtres,
-                  (QStringList{QStringLiteral("Parties de Gorvane (*.grv) (*.grv)"),
-                               QStringLiteral("Tous fichiers (*.*) (*)")}));
+        // What Qt's dialog shows of the filters, and the files each lets through.
+        EXPECT_EQ(FiltresMontres(d), "Parties de Gorvane (*.grv): victoire.grv\n"
+                                     "Tous fichiers (*.*): LISEZMOI notes.txt victoire.grv");
     }
     EXPECT_EQ(in->StatusBar->height(), HauteurStatusBar);
     EXPECT_EQ(in->StatusBar->geometry().bottom(), in->Plateau->height() - 1);
