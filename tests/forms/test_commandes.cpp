@@ -68,13 +68,22 @@ public:
             actifs.push_back(in->ItemColonne(c)->isEnabled());
         return actifs;
     }
-    // The column items as the board shown allows them, by the model's rule (tested on its own).
-    std::vector<bool> selonPlateau() const
+    // The column items as a line, 'o' on and 'x' off, then the board shown, top row first.
+    std::vector<std::string> dessin() const
     {
-        std::vector<bool> actifs;
-        for (int c = 1; c <= 7; ++c)
-            actifs.push_back(partie() && partie()->ColonneJouable(c));
-        return actifs;
+        std::string items;
+        for (bool actif : itemsActifs())
+            items += actif ? 'o' : 'x';
+        std::vector<std::string> lignes = {items};
+        for (int r = NbLignes; r >= 1 && partie(); --r) {
+            std::string ligne;
+            for (int c = 1; c <= NbColonnes; ++c) {
+                const uint8_t v = partie()->ValeurCase({c, r});
+                ligne += v == CaseVide ? '.' : static_cast<char>('0' + v);
+            }
+            lignes.push_back(ligne);
+        }
+        return lignes;
     }
     // A game won by player 1 in column 1, its line in the blink's hidden phase.
     void gagnerEtCacher()
@@ -103,7 +112,7 @@ public:
 // ---- Enabled states --------------------------------------------------------------------
 
 enum class Etat { Inchange, Actif, Inactif };
-enum class Colonnes { Inchangees, Toutes, Aucune, SelonPlateau };
+enum class Colonnes { Inchangees, Toutes, Aucune, Dessinees };
 
 struct Ligne {
     const char *evenement;
@@ -111,6 +120,8 @@ struct Ligne {
     std::function<void(CommandesTest &)> action;
     Etat enregistrer, defaire, refaire;
     Colonnes colonnes;
+    // With Dessinees: the column items ('o' on, 'x' off) over the board shown.
+    std::vector<std::string> dessin = {};
 };
 
 class EtatsTest : public CommandesTest, public ::testing::WithParamInterface<Ligne> {};
@@ -145,8 +156,8 @@ TEST_P(EtatsTest, itemsFollowTheTable)
     case Colonnes::Aucune:
         EXPECT_EQ(itemsActifs(), std::vector<bool>(7, false));
         break;
-    case Colonnes::SelonPlateau:
-        EXPECT_EQ(itemsActifs(), selonPlateau());
+    case Colonnes::Dessinees:
+        EXPECT_EQ(dessin(), l.dessin);
         break;
     }
 }
@@ -171,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
               g.Plateaux[1][3][1] = 1;
               t.ouvrir(t.fichier("p.grv", g));
           },
-          Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::SelonPlateau},
+          Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Dessinees,
+          {"ooooooo",
+           ".......", ".......", ".......", ".......", ".......", "..1...."}},
     Ligne{"Ouvrir, game won", enCours, [](CommandesTest &t) { t.ouvrir(t.fichier("g.grv", CommandesTest::partieGagnee())); },
           Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Aucune},
     Ligne{"Ouvrir, file not readable", enCours, [](CommandesTest &t) { t.ouvrir(QStringLiteral("/nonexistent/x.grv")); },
@@ -188,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
           [](CommandesTest &t) { t.i().MenuItemColonne1->trigger(); },
           Etat::Actif, Etat::Actif, Etat::Inchange, Colonnes::Inchangees},
     Ligne{"the token rests, no win", enCours, [](CommandesTest &t) { t.jouer({3}); },
-          Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::SelonPlateau},
+          Etat::Inchange, Etat::Inchange, Etat::Inchange, Colonnes::Dessinees,
+          {"xoooooo",
+           "2......", "1......", "2......", "1......", "2......", "1.1...."}},
     Ligne{"the token rests, win",
           [](CommandesTest &t) {
               enCours(t);
@@ -196,15 +211,21 @@ INSTANTIATE_TEST_SUITE_P(Table, EtatsTest, ::testing::Values(
           },
           [](CommandesTest &t) { t.jouer({3}); }, Etat::Inchange, Etat::Inactif, Etat::Inchange, Colonnes::Aucune},
     Ligne{"Défaire with Coup above 0", enCours, [](CommandesTest &t) { t.defaire(); },
-          Etat::Inchange, Etat::Actif, Etat::Actif, Colonnes::SelonPlateau},
+          Etat::Inchange, Etat::Actif, Etat::Actif, Colonnes::Dessinees,
+          {"ooooooo",
+           ".......", "1......", "2......", "1......", "2......", "1......"}},
     Ligne{"Défaire down to 0",
           [](CommandesTest &t) {
               t.nouvelle();
               t.jouer({5});
           },
-          [](CommandesTest &t) { t.defaire(); }, Etat::Inchange, Etat::Inactif, Etat::Actif, Colonnes::SelonPlateau},
+          [](CommandesTest &t) { t.defaire(); }, Etat::Inchange, Etat::Inactif, Etat::Actif, Colonnes::Dessinees,
+          {"ooooooo",
+           ".......", ".......", ".......", ".......", ".......", "......."}},
     Ligne{"Refaire with Coup below CoupMax", enCours, [](CommandesTest &t) { t.refaire(); },
-          Etat::Inchange, Etat::Actif, Etat::Inactif, Colonnes::SelonPlateau},
+          Etat::Inchange, Etat::Actif, Etat::Inactif, Colonnes::Dessinees,
+          {"xoooooo",
+           "2......", "1......", "2......", "1......", "2......", "11....."}},
     Ligne{"Défaire with Coup 0",
           [](CommandesTest &t) {
               enCours(t);
