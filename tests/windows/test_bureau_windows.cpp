@@ -161,6 +161,15 @@ TEST(CheminParametres, besideTheProgramWhenItsFolderTakesAFileElseInTheApplicati
     ASSERT_FALSE(donnees.isEmpty());
     EXPECT_EQ(QFileInfo(ailleurs).absoluteFilePath().toLower(),
               (donnees + QStringLiteral("/gorvane/GRV.ini")).toLower());
+
+    // A folder that takes no file, whoever runs the tests (Wine's Z: is the host's root, and
+    // not even root makes a file in /proc): a file already beside the program is the one,
+    // as an administrator's GRV.ini beside a shared copy; without it, the application data.
+    const QString lectureSeule = QStringLiteral("Z:/proc");
+    ASSERT_TRUE(QFileInfo::exists(lectureSeule + QStringLiteral("/version")));
+    EXPECT_EQ(CheminParametres(QStringLiteral("version"), lectureSeule), lectureSeule + QStringLiteral("/version"));
+    EXPECT_EQ(QFileInfo(CheminParametres(QStringLiteral("GRV.ini"), lectureSeule)).absoluteFilePath().toLower(),
+              (donnees + QStringLiteral("/gorvane/GRV.ini")).toLower());
 }
 
 // A settings file that cannot be written is named as Windows writes paths.

@@ -1,9 +1,11 @@
-// What the digit row's keys type, as Windows' keyboard layout says, which Wine takes from the
-// X server's keymap: clavier.sh sets a layout, then runs this with its name in GRV_DISPOSITION.
+// What the digit row's keys type in the X server's layout, read from its keymap on Linux and
+// from Windows' keyboard layout under Wine, which takes it from the X server: clavier.sh sets
+// a layout, then runs this with its name in GRV_DISPOSITION.
 #include "complements/chiffresparposition.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QtGlobal>
 
@@ -17,6 +19,13 @@ TEST(CaractereDuChiffre, namesWhatTheDigitRowTypesInTheLayoutInUse)
     const QString disposition = qEnvironmentVariable("GRV_DISPOSITION");
     ASSERT_TRUE(dispositions.contains(disposition)) << "GRV_DISPOSITION: " << disposition.toStdString();
     const QString attendus = dispositions.value(disposition);
+#ifndef _WIN32
+    // The keymap is asked through the application's connection to the X server.
+    int argc = 1;
+    char nom[] = "test_clavier";
+    char *argv[] = {nom, nullptr};
+    QGuiApplication application(argc, argv);
+#endif
     for (int chiffre = 1; chiffre <= 7; ++chiffre)
         EXPECT_EQ(CaractereDuChiffre(chiffre).toStdString(), attendus.mid(chiffre - 1, 1).toStdString())
             << "key " << chiffre << " under " << disposition.toStdString();
