@@ -167,9 +167,10 @@ TEST(CheminParametres, besideTheProgramWhenItsFolderTakesAFileElseInTheApplicati
     // as an administrator's GRV.ini beside a shared copy; without it, the application data.
     const QString lectureSeule = QStringLiteral("Z:/proc");
     ASSERT_TRUE(QFileInfo::exists(lectureSeule + QStringLiteral("/version")));
-    EXPECT_EQ(CheminParametres(QStringLiteral("version"), lectureSeule), lectureSeule + QStringLiteral("/version"));
-    EXPECT_EQ(QFileInfo(CheminParametres(QStringLiteral("GRV.ini"), lectureSeule)).absoluteFilePath().toLower(),
-              (donnees + QStringLiteral("/gorvane/GRV.ini")).toLower());
+    EXPECT_EQ(CheminParametres(QStringLiteral("version"), lectureSeule).toStdString(),
+              (lectureSeule + QStringLiteral("/version")).toStdString());
+    EXPECT_EQ(QFileInfo(CheminParametres(QStringLiteral("GRV.ini"), lectureSeule)).absoluteFilePath().toLower().toStdString(),
+              (donnees + QStringLiteral("/gorvane/GRV.ini")).toLower().toStdString());
 }
 
 // A settings file that cannot be written is named as Windows writes paths.
