@@ -1,6 +1,8 @@
-// The program's start-up, run inside the headless Wayland compositor that wayland.sh starts:
-// the window comes up through Qt's Wayland platform plugin, and a game is played by keys up
-// to a win. The keys go through the platform's key path, as the compositor's would.
+// The program's start-up, run inside the Wayland compositor that wayland.sh starts: the window
+// comes up through Qt's Wayland platform plugin, and a game is played up to a win by keys
+// that wayland.sh types on the compositor's keyboard. This program says which key it waits
+// for ("attente: <key>") and checks what each did; the keys reach it as a player's do, from
+// the compositor's seat as key codes, through Qt's Wayland keyboard and the window's filters.
 #include "complements/accessiblegrille.h"
 #include "complements/application.h"
 #include "complements/modales.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -45,22 +48,20 @@ int main(int argc, char **argv)
     fenetre.show();
     if (!verifier(QTest::qWaitForWindowExposed(&fenetre, 10000), "the compositor shows the window"))
         return 1;
-    // A headless compositor has no seat, so nothing gives the window the keyboard focus
-    // that a real session would give it when shown.
-    QApplication::setActiveWindow(&fenetre);
-    QWindow *fenetreQt = fenetre.windowHandle();
     const auto *chute = fenetre.findChild<QTimer *>(QStringLiteral("TimerChute"));
+    const auto attendre = [](const char *touche, const std::function<bool()> &fait) {
+        std::cout << "attente: " << touche << std::endl;
+        return QTest::qWaitFor(fait, 10000);
+    };
 
-    QTest::keyClick(fenetreQt, Qt::Key_N, Qt::ControlModifier);
-    bool ok = verifier(fenetre.PartieCourante() != nullptr, "Ctrl+N starts a game");
+    bool ok = verifier(attendre("ctrl+n", [&] { return fenetre.PartieCourante() != nullptr; }), "Ctrl+N starts a game");
     // Player 1 in column 1, player 2 in column 2, until four tokens stand in column 1.
-    for (const Qt::Key touche : {Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1, Qt::Key_2, Qt::Key_1}) {
+    for (const char *touche : {"1", "2", "1", "2", "1", "2", "1"}) {
         const TGorvane *partie = fenetre.PartieCourante();
-        if (!partie)
+        if (!ok || !partie)
             break;
         const int coup = partie->Coup;
-        QTest::keyClick(fenetreQt, touche);
-        ok &= QTest::qWaitFor([&] { return partie->Coup == coup + 1 && !chute->isActive(); }, 5000);
+        ok &= attendre(touche, [&] { return partie->Coup == coup + 1 && !chute->isActive(); });
     }
     ok &= verifier(ok, "seven moves played by the digit keys");
     const TGorvane *partie = fenetre.PartieCourante();
