@@ -88,12 +88,13 @@ windows:
 	@sh tools/windows/msi.sh build/windows
 
 # Its tests under Wine, in a Windows of their own under build/windows/wine; the Linux game
-# beside them, whose saved games the Windows game's must equal and which opens them.
+# beside them, whose saved games the Windows game's must equal and which opens them, and its
+# thumbnailer, whose images the Windows thumbnailer's must equal.
 test-windows:
 	@sh tools/deps.sh run windows
 	@# The Linux build as it stands, configured as make run does when it is not yet.
 	@[ -f build/default/CMakeCache.txt ] || cmake --preset default -DGRV_TESTS=OFF -DGRV_BENCH=OFF >/dev/null
-	@cmake --build --preset default --target GRV
+	@cmake --build --preset default --target GRV gorvane-vignette
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
 	@cmake --build --preset windows
 	@# One Wine server for the whole run, rather than one started for each test program.
