@@ -104,14 +104,16 @@ test-windows:
 	WINEPREFIX="$(CURDIR)/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
 	ctest --preset windows
 
-# Start-up of the Windows build under Wine against a bare Qt window under Wine, in a Windows
-# of its own under build/windows/wine-bench.
+# Start-up of the Windows build under Wine against a bare Qt window under Wine, and its
+# thumbnailer's time, in a Windows of its own under build/windows/wine-bench.
 bench-windows:
 	@sh tools/deps.sh run windows bench
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=OFF -DGRV_BENCH=ON >/dev/null
-	@cmake --build --preset windows --target fenetre_nue grv_mesure
+	@cmake --build --preset windows --target fenetre_nue grv_mesure vignette_windows
 	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" xvfb-run -a -s -noreset bench/demarrage_wine.sh \
 		build/windows/bench/grv_mesure.exe build/windows/bench/fenetre_nue.exe $(PARTIE_GAGNEE) $(TOURS_WINDOWS)
+	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" bench/vignette_wine.sh build/windows \
+		build/windows/bench/vignette_windows.exe $(PARTIE_GAGNEE)
 
 clean:
 	rm -rf build

@@ -3,8 +3,7 @@
 // from the registry, initialised with a stream of the file; its bitmap compared pixel for
 // pixel with the Linux thumbnailer's PNG of the same game, in the same colours (vignette.sh
 // lays both out, each with one GRV.ini beside it).
-#include "desktop/association_registre.h"
-#include "desktop/programme.h"
+#include "vignette_com.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,10 +19,6 @@
 
 #include <windows.h>
 
-#include <propsys.h>
-#include <shlwapi.h>
-#include <thumbcache.h>
-
 namespace {
 
 // What vignette.sh hands over: the installed GRV.exe, the saved games, the Linux PNGs.
@@ -32,64 +27,7 @@ QString environnement(const char *nom)
     return QDir::fromNativeSeparators(qEnvironmentVariable(nom));
 }
 
-const QString CleVignettes = QStringLiteral("{e357fccd-a995-4576-b01f-234630154e96}");
-
-// Releases a COM interface whatever happens.
-template <class T>
-class Ptr {
-public:
-    Ptr() = default;
-    Ptr(const Ptr &) = delete;
-    Ptr &operator=(const Ptr &) = delete;
-    ~Ptr()
-    {
-        if (p_)
-            p_->Release();
-    }
-    T **adresse() { return &p_; }
-    void **vide() { return reinterpret_cast<void **>(&p_); }
-    T *operator->() const { return p_; }
-    T *get() const { return p_; }
-
-private:
-    T *p_ = nullptr;
-};
-
-// The default value of a key; empty without it.
-QString lire(HKEY racine, const QString &nom)
-{
-    wchar_t texte[512] = {};
-    DWORD taille = sizeof(texte);
-    if (::RegGetValueW(racine, nom.toStdWString().c_str(), nullptr, RRF_RT_REG_SZ, nullptr, texte, &taille) !=
-        ERROR_SUCCESS)
-        return {};
-    return QString::fromWCharArray(texte);
-}
-
-bool sousWine()
-{
-    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
-// The user's keys of the registration, as the shell's registry view shows them.
-const QStringList ClesEcrites = {QStringLiteral(".grv"), QStringLiteral("Grv"),
-                                 QStringLiteral("CLSID\\") + IdentiteGorvane().ClasseVignette};
-
-// What one request gives: the calls' results and the bitmap, owned.
-struct Reponse {
-    HRESULT Initialisation = E_FAIL;
-    HRESULT Vignette = E_FAIL;
-    HBITMAP Bitmap = nullptr;
-    WTS_ALPHATYPE Alpha = WTSAT_UNKNOWN;
-    Reponse() = default;
-    Reponse(const Reponse &) = delete;
-    Reponse &operator=(const Reponse &) = delete;
-    ~Reponse()
-    {
-        if (Bitmap)
-            ::DeleteObject(Bitmap);
-    }
-};
+using namespace vignette_com;
 
 class VignetteWindows : public ::testing::Test {
 protected:
@@ -97,46 +35,18 @@ protected:
     {
         ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         // As the installed game registers itself at its start.
-        TAssociationRegistre(IdentiteGorvane()).Associer(environnement("GRV_VIGNETTE_JEU"));
-        // Windows merges the user's classes into HKEY_CLASSES_ROOT, where COM reads a class;
-        // Wine 8 does not: the keys written are copied into the machine's classes.
-        if (sousWine())
-            for (const QString &cle : ClesEcrites) {
-                HKEY machine = nullptr;
-                const std::wstring nom = (QStringLiteral("Software\\Classes\\") + cle).toStdWString();
-                ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, nom.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                            &machine, nullptr),
-                          ERROR_SUCCESS);
-                EXPECT_EQ(::RegCopyTreeW(HKEY_CURRENT_USER, nom.c_str(), machine), ERROR_SUCCESS) << cle.toStdString();
-                ::RegCloseKey(machine);
-            }
+        ASSERT_TRUE(Inscrire(environnement("GRV_VIGNETTE_JEU")));
     }
     static void TearDownTestSuite()
     {
-        for (const QString &cle : ClesEcrites)
-            for (HKEY racine : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
-                ::RegDeleteTreeW(racine, (QStringLiteral("Software\\Classes\\") + cle).toStdWString().c_str());
+        Oublier();
         ::CoUninitialize();
     }
 
-    // The thumbnail of these bytes at this size, through the class the type names.
     static void demander(const QByteArray &octets, UINT taille, Reponse &reponse)
     {
-        CLSID classe{};
-        const QString nom = lire(HKEY_CURRENT_USER, QStringLiteral("Software\\Classes\\.grv\\ShellEx\\") + CleVignettes);
-        ASSERT_EQ(::CLSIDFromString(nom.toStdWString().c_str(), &classe), NOERROR) << nom.toStdString();
-        Ptr<IInitializeWithStream> initialisation;
-        ASSERT_EQ(::CoCreateInstance(classe, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IInitializeWithStream),
-                                     initialisation.vide()),
-                  S_OK);
-        Ptr<IStream> flux;
-        *flux.adresse() =
-            ::SHCreateMemStream(reinterpret_cast<const BYTE *>(octets.constData()), static_cast<UINT>(octets.size()));
-        ASSERT_NE(flux.get(), nullptr);
-        reponse.Initialisation = initialisation->Initialize(flux.get(), STGM_READ);
-        Ptr<IThumbnailProvider> fournisseur;
-        ASSERT_EQ(initialisation->QueryInterface(__uuidof(IThumbnailProvider), fournisseur.vide()), S_OK);
-        reponse.Vignette = fournisseur->GetThumbnail(taille, &reponse.Bitmap, &reponse.Alpha);
+        Demander(octets, taille, reponse);
+        ASSERT_TRUE(reponse.Echec.isEmpty()) << reponse.Echec.toStdString();
     }
 };
 
