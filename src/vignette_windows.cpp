@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <new>
+#include <string>
 
 #include <windows.h>
 
@@ -44,7 +45,7 @@ QString DossierDll()
     HMODULE module = nullptr;
     ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                          reinterpret_cast<LPCWSTR>(&ClasseFournisseur), &module);
-    std::array<wchar_t, 32768> chemin{};
+    std::wstring chemin(32768, L'\0');  // the longest path Windows has
     const DWORD n = ::GetModuleFileNameW(module, chemin.data(), static_cast<DWORD>(chemin.size()));
     return QFileInfo(QDir::fromNativeSeparators(QString::fromWCharArray(chemin.data(), static_cast<int>(n))))
         .absolutePath();
@@ -145,10 +146,13 @@ public:
             return E_INVALIDARG;
         const int taille = cx > TailleVignetteMax ? TailleVignetteMax : static_cast<int>(cx);
         try {
-            const TCouleurs couleurs = LireCouleurs(TFichierIni(CheminParametres(QStringLiteral("GRV.ini"), DossierDll())));
+            const TCouleurs couleurs =
+                LireCouleurs(TFichierIni(CheminParametres(QStringLiteral("GRV.ini"), DossierDll())));
             *bitmap = VersBitmap(PeindreVignette(partie_, taille, couleurs));
         } catch (const std::bad_alloc &) {
             return E_OUTOFMEMORY;
+        } catch (...) {
+            return E_FAIL;  // nothing may be thrown into the host's code
         }
         if (!*bitmap)
             return E_OUTOFMEMORY;
@@ -223,7 +227,4 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
     return Fabrique.QueryInterface(iid, objet);
 }
 
-extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
-{
-    return Vivants == 0 ? S_OK : S_FALSE;
-}
+extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return Vivants == 0 ? S_OK : S_FALSE; }

@@ -115,8 +115,9 @@ void TAssociationRegistre::Associer(const QString &executable)
     // The thumbnailer beside the program, when it is there (a GRV.exe copied alone has none):
     // its class for this program's DLL, and the type's thumbnail handler while the extension
     // is this class's.
-    const QString dll = QFileInfo(QFileInfo(executable).absoluteDir().filePath(identite_.Vignetteur + QStringLiteral(".dll")))
-                            .absoluteFilePath();
+    const QString dll =
+        QFileInfo(QFileInfo(executable).absoluteDir().filePath(identite_.Vignetteur + QStringLiteral(".dll")))
+            .absoluteFilePath();
     if (QFileInfo(dll).isFile()) {
         const QString serveur = QStringLiteral("CLSID\\") + identite_.ClasseVignette;
         change |= ecrire(serveur + QStringLiteral("\\InprocServer32"), QDir::toNativeSeparators(dll));

@@ -150,8 +150,9 @@ TEST_F(RegistreTest, thumbnailerBesideTheProgramIsRegisteredForIt)
     for (const QString &dossier : {QStringLiteral("Ancien"), QStringLiteral("Nouveau \u00e9t\u00e9")}) {
         const QString exe = programme(dossier, true);
         TAssociationRegistre(identite).Associer(exe);
-        EXPECT_EQ(valeur(serveur), QDir::toNativeSeparators(QFileInfo(exe).absolutePath() + QLatin1Char('/') +
-                                                            identite.Vignetteur + QStringLiteral(".dll")));
+        EXPECT_EQ(valeur(serveur),
+                  QDir::toNativeSeparators(QFileInfo(exe).absolutePath() + QLatin1Char('/') + identite.Vignetteur +
+                                           QStringLiteral(".dll")));
         QString sortie;
         ASSERT_EQ(reg({QStringLiteral("query"), ClassesUtilisateur + serveur, QStringLiteral("/v"),
                        QStringLiteral("ThreadingModel")},

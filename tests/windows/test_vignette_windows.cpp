@@ -15,17 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <utility>
-#include <vector>
 
 #include <windows.h>
 
 namespace {
 
 // What vignette.sh hands over: the installed GRV.exe, the saved games, the Linux PNGs.
-QString environnement(const char *nom)
-{
-    return QDir::fromNativeSeparators(qEnvironmentVariable(nom));
-}
+QString environnement(const char *nom) { return QDir::fromNativeSeparators(qEnvironmentVariable(nom)); }
 
 using namespace vignette_com;
 
@@ -72,7 +68,8 @@ QImage pixels(HBITMAP bitmap)
     ::GetDIBits(dc, bitmap, 0, 0, nullptr, &haut, DIB_RGB_COLORS);
     haut.bmiHeader.biHeight = -image.height();
     haut.bmiHeader.biCompression = BI_RGB;
-    const int lignes = ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(image.height()), image.bits(), &haut, DIB_RGB_COLORS);
+    const int lignes =
+        ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(image.height()), image.bits(), &haut, DIB_RGB_COLORS);
     ::ReleaseDC(nullptr, dc);
     return lignes == image.height() ? image : QImage();
 }

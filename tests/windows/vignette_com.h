@@ -21,8 +21,7 @@
 namespace vignette_com {
 
 // Releases a COM interface whatever happens.
-template <class T>
-class Ptr {
+template <class T> class Ptr {
 public:
     Ptr() = default;
     Ptr(const Ptr &) = delete;
@@ -41,15 +40,13 @@ private:
     T *p_ = nullptr;
 };
 
-inline bool SousWine()
-{
-    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
+inline bool SousWine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 // The user's keys of the registration.
 inline QStringList ClesEcrites()
 {
-    return {QStringLiteral(".grv"), QStringLiteral("Grv"), QStringLiteral("CLSID\\") + IdentiteGorvane().ClasseVignette};
+    return {QStringLiteral(".grv"), QStringLiteral("Grv"),
+            QStringLiteral("CLSID\\") + IdentiteGorvane().ClasseVignette};
 }
 
 // Registers the type as the game does at its start, for that program file. Windows merges the
@@ -121,8 +118,9 @@ inline void Demander(const QByteArray &octets, UINT taille, Reponse &reponse)
                                             initialisation.vide());
     if (FAILED(cree) || !flux.get() ||
         FAILED(initialisation->QueryInterface(__uuidof(IThumbnailProvider), fournisseur.vide()))) {
-        reponse.Echec = QStringLiteral("CoCreateInstance %1 gave 0x%2").arg(QString::fromWCharArray(nom)).arg(
-            static_cast<unsigned long>(cree), 8, 16, QLatin1Char('0'));
+        reponse.Echec = QStringLiteral("CoCreateInstance %1 gave 0x%2")
+                            .arg(QString::fromWCharArray(nom))
+                            .arg(static_cast<unsigned long>(cree), 8, 16, QLatin1Char('0'));
         return;
     }
     reponse.Initialisation = initialisation->Initialize(flux.get(), STGM_READ);
