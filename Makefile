@@ -89,12 +89,13 @@ windows:
 	@sh tools/windows/msi.sh build/windows
 
 # Its tests under Wine, in a Windows of their own under build/windows/wine; the Linux game
-# beside them, whose saved games the Windows game's must equal and which opens them.
+# beside them, whose saved games the Windows game's must equal and which opens them, and its
+# thumbnailer, whose images the Windows thumbnailer's must equal.
 test-windows:
 	@sh tools/deps.sh run windows
 	@# The Linux build as it stands, configured as make run does when it is not yet.
 	@[ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-	@cmake --build --preset default --target GRV
+	@cmake --build --preset default --target GRV gorvane-vignette
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=ON -DGRV_LINUX="$(CURDIR)/build/default/GRV" >/dev/null
 	@cmake --build --preset windows
 	@# One Wine server for the whole run, rather than one started for each test program.
@@ -104,14 +105,16 @@ test-windows:
 	WINEPREFIX="$(CURDIR)/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
 	ctest --preset windows
 
-# Start-up of the Windows build under Wine against a bare Qt window under Wine, in a Windows
-# of its own under build/windows/wine-bench.
+# Start-up of the Windows build under Wine against a bare Qt window under Wine, and its
+# thumbnailer's time, in a Windows of its own under build/windows/wine-bench.
 bench-windows:
 	@sh tools/deps.sh run windows bench
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=OFF -DGRV_BENCH=ON >/dev/null
-	@cmake --build --preset windows --target fenetre_nue grv_mesure
+	@cmake --build --preset windows --target fenetre_nue grv_mesure vignette_windows
 	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" xvfb-run -a -s -noreset bench/demarrage_wine.sh \
 		build/windows/bench/grv_mesure.exe build/windows/bench/fenetre_nue.exe $(PARTIE_GAGNEE) $(TOURS_WINDOWS)
+	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" bench/vignette_wine.sh build/windows \
+		build/windows/bench/vignette_windows.exe $(PARTIE_GAGNEE)
 
 clean:
 	rm -rf build

@@ -11,6 +11,12 @@
 //   <Classe>                        (default) the identity's Description
 //   <Classe>\DefaultIcon            (default) "<program>,0"
 //   <Classe>\shell\open\command     (default) "\"<program>\" \"%1\""
+// and, when the thumbnailer's DLL <Vignetteur>.dll is beside the program, its COM class and the
+// type's thumbnail handler:
+//   CLSID\<ClasseVignette>\InprocServer32   (default) "<folder>\<Vignetteur>.dll",
+//                                           ThreadingModel "Apartment"
+//   .<ext>\ShellEx\{e357fccd-...}           (default) <ClasseVignette>, only while the user's
+//                                           .<ext> names <Classe>
 // A value is written only when it differs; ActualiserCaches then tells the shell that the
 // file types changed, so that its windows show the new icon and command.
 class TAssociationRegistre : public TAssociation {

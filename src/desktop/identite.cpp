@@ -2,8 +2,8 @@
 
 const TIdentite &IdentiteGorvane()
 {
-    // GRV_ID and GRV_VIGNETTEUR come from the build, which installs the desktop files and the
-    // thumbnailer under the same names.
+    // GRV_ID, GRV_VIGNETTEUR and GRV_CLSID_VIGNETTE come from the build, which installs the
+    // desktop files and the thumbnailer under the same names, and builds the DLL of that class.
     static const TIdentite identite{
         .Id = QStringLiteral(GRV_ID),
         .Nom = QStringLiteral("Gorvane"),
@@ -16,6 +16,7 @@ const TIdentite &IdentiteGorvane()
         .Vignetteur = QStringLiteral(GRV_VIGNETTEUR),
         .Classe = QStringLiteral("Grv"),
         .Description = QStringLiteral("Partie de Gorvane"),
+        .ClasseVignette = QStringLiteral("{" GRV_CLSID_VIGNETTE "}"),
     };
     return identite;
 }

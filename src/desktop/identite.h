@@ -17,6 +17,7 @@ struct TIdentite {
     QString Vignetteur;            // the program that draws a document's thumbnail, beside the program
     QString Classe;                // the type's class in Windows' registry, which its pattern's extension names
     QString Description;           // the type as Windows' file manager names it
+    QString ClasseVignette;        // the COM class of the thumbnailer's DLL on Windows, "{...}"
 };
 
 // The game's own identity.

@@ -3,8 +3,9 @@
 # (msiexec /i /qn), the program in the user's programs folder with its notice, a Start-menu
 # shortcut, an entry among the installed programs with its version; the game started from the
 # shortcut registers itself; uninstalled (msiexec /x /qn), nothing of it stays, in the files
-# or the user's registry, but the saved games. A registration another copy took over since
-# stays that copy's.
+# or the user's registry, but the saved games. The thumbnailer is registered by the installer
+# already, and goes with it, the game started or not. A registration another copy took over
+# since stays that copy's.
 # Arguments: cmake, the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -32,9 +33,36 @@ REGISTRE_AVANT=$(registre)
 fichiers >"$TEMP/fichiers-avant"
 installer() { wine msiexec /i "$(winepath -w "$paquet")" /qn || echec "msiexec /i ended with $?"; }
 desinstaller() { wine msiexec /x "$(winepath -w "$paquet")" /qn || echec "msiexec /x ended with $?"; }
+# The thumbnailer's class, and the type's thumbnail handler: registered for the DLL of $1.
+clsid=$(sed -n 's/^GRV_CLSID_VIGNETTE:INTERNAL=//p' "$CONSTRUCTION/CMakeCache.txt")
+serveur="CLSID\\{$clsid}\\InprocServer32"
+vignettes() {
+    local dll
+    dll=$(winepath -w "$1/gorvane-vignette.dll")
+    [ "$(valeur "$serveur")" = "$dll" ] || echec "the thumbnailer's class names \"$(valeur "$serveur")\", not $dll"
+    [ "$(valeur '.grv\ShellEx\{e357fccd-a995-4576-b01f-234630154e96}')" = "{$clsid}" ] ||
+        echec "the type's thumbnail handler is \"$(valeur '.grv\ShellEx\{e357fccd-a995-4576-b01f-234630154e96}')\""
+}
+# Of the user's registry: no value, and no key naming the game or its thumbnailer. Empty keys
+# stay, as on Windows: the user's classes, which the registration first made, and Windows
+# Installer's own lists; and Wine's session values come and go.
+rien_ne_reste() {
+    local restes
+    restes=$(changements "$REGISTRE_AVANT" "$(registre)" | grep -v '\\Wine\\Temporary System Parameters\\' |
+        grep -Ei "\] (@|\")|gorvane|grv|$clsid" || true)
+    [ -z "$restes" ] || echec "$1: the user's registry keeps: $restes"
+}
+
+# Installed and removed without the game ever started: the thumbnailer registered at once,
+# the type with it, and all of it gone with the program.
+installer
+[ "$(valeur .grv)" = Grv ] || echec "the installer left .grv \"$(valeur .grv)\""
+vignettes "$dossier"
+desinstaller
+rien_ne_reste "never started"
 
 installer
-for f in GRV.exe qt.conf LICENSE.txt LISEZMOI.txt translations/qtbase_fr.qm; do
+for f in GRV.exe gorvane-vignette.dll qt.conf LICENSE.txt LISEZMOI.txt translations/qtbase_fr.qm; do
     [ -f "$dossier/$f" ] || echec "no $f in $dossier: $(ls -R "$dossier" 2>&1)"
 done
 head -c 200 "$dossier/LISEZMOI.txt" | grep -q $'^Gorvane .*\r$' || echec "LISEZMOI.txt does not start as written, in CRLF"
@@ -58,6 +86,7 @@ installe=$(winepath -w "$dossier/GRV.exe")
 [ "$(valeur 'Grv\DefaultIcon')" = "$installe,0" ] || echec "DefaultIcon is \"$(valeur 'Grv\DefaultIcon')\""
 [ "$(valeur .grv)" = Grv ] || echec ".grv is \"$(valeur .grv)\""
 [ -f "$dossier/GRV.ini" ] || echec "no GRV.ini beside the installed program"
+vignettes "$dossier"
 arreter
 # A saved game of the player's.
 mkdir -p "$profil/Documents"
@@ -69,12 +98,7 @@ desinstaller
 programmes | grep -q 'Gorvane' && echec "Gorvane is still among the installed programs"
 cmp -s "$profil/Documents/victoire.grv" "$ICI/../e2e/fixtures/victoire-colonne1.grv" || echec "the saved game went"
 rm "$profil/Documents/victoire.grv"
-# Of the user's registry: no value, and no key naming the game. Empty keys stay, as on
-# Windows: the user's classes, which the registration first made, and Windows Installer's own
-# lists; and Wine's session values come and go.
-restes=$(changements "$REGISTRE_AVANT" "$(registre)" | grep -v '\\Wine\\Temporary System Parameters\\' |
-    grep -Ei '\] (@|")|gorvane|grv' || true)
-[ -z "$restes" ] || echec "the user's registry keeps: $restes"
+rien_ne_reste "started from the shortcut"
 restes=$(diff "$TEMP/fichiers-avant" <(fichiers) | grep '^[<>]' || true)
 [ -z "$restes" ] || echec "the user's profile keeps: $restes"
 
@@ -91,5 +115,6 @@ desinstaller
 [ "$(valeur 'Grv\DefaultIcon')" = "$(winepath -w "$portable/GRV.exe"),0" ] ||
     echec "the portable copy's registration became \"$(valeur 'Grv\DefaultIcon')\""
 [ "$(valeur .grv)" = Grv ] || echec "the portable copy's .grv became \"$(valeur .grv)\""
+vignettes "$portable"
 [ ! -e "$dossier" ] || echec "the program's folder stays the second time"
-echo "PASS: installed for the user with its shortcut and uninstall entry ($version), registered from the shortcut, uninstalled leaving only the saved game, a portable copy's registration left to it"
+echo "PASS: installed for the user with its shortcut, uninstall entry ($version) and thumbnailer, registered from the shortcut, uninstalled leaving only the saved game, started or not, a portable copy's registration left to it"

@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 
+#include <objbase.h>
+
 namespace {
 
 // reg.exe, the registry's own tool; its exit code.
@@ -72,17 +74,40 @@ protected:
         identite.Motif = QStringLiteral("*.grv") + nom;
         identite.Classe = QStringLiteral("Grv") + nom;
         identite.Description = QStringLiteral("Partie de Gorvane");
+        identite.Vignetteur = QStringLiteral("vignette-") + nom;
+        GUID classe{};
+        ASSERT_EQ(::CoCreateGuid(&classe), S_OK);
+        wchar_t texte[40] = {};
+        ::StringFromGUID2(classe, texte, 40);
+        identite.ClasseVignette = QString::fromWCharArray(texte);
         extension = identite.Motif.mid(1);
+        serveur = QStringLiteral("CLSID\\") + identite.ClasseVignette + QStringLiteral("\\InprocServer32");
+        vignettes = extension + QStringLiteral("\\ShellEx\\{e357fccd-a995-4576-b01f-234630154e96}");
     }
     void TearDown() override
     {
-        for (const QString &cle : {extension, identite.Classe})
+        for (const QString &cle : {extension, identite.Classe, QStringLiteral("CLSID\\") + identite.ClasseVignette})
             for (const QString &racine : {ClassesUtilisateur, QStringLiteral("HKEY_CLASSES_ROOT\\")})
                 reg({QStringLiteral("delete"), racine + cle, QStringLiteral("/f")});
     }
 
+    // A program file in a folder of its own, with the thumbnailer's DLL beside it or not.
+    QString programme(const QString &nom, bool avecVignetteur)
+    {
+        const QString dossier = temporaire.filePath(nom);
+        QDir().mkpath(dossier);
+        if (avecVignetteur) {
+            QFile dll(dossier + QLatin1Char('/') + identite.Vignetteur + QStringLiteral(".dll"));
+            EXPECT_TRUE(dll.open(QIODevice::WriteOnly));
+        }
+        return dossier + QStringLiteral("/GRV.exe");
+    }
+
     TIdentite identite;
     QString extension;
+    QString serveur;    // the thumbnailer's class's server key
+    QString vignettes;  // the type's thumbnail handler key
+    QTemporaryDir temporaire;
 };
 
 TEST_F(RegistreTest, firstStartWritesTheTableForTheProgramsFullPath)
@@ -117,6 +142,44 @@ TEST_F(RegistreTest, programStartedFromElsewhereTakesTheCommandAndIconOver)
               QStringLiteral("D:\\Nouveau dossier\\GRV.exe,0"));
     EXPECT_EQ(valeur(identite.Classe + QStringLiteral("\\shell\\open\\command")),
               QStringLiteral("\"D:\\Nouveau dossier\\GRV.exe\" \"%1\""));
+}
+
+// The thumbnailer's DLL beside the program: its class names it, in the apartment model, and the
+// type names the class as its thumbnail handler; a program started from elsewhere takes it over.
+TEST_F(RegistreTest, thumbnailerBesideTheProgramIsRegisteredForIt)
+{
+    for (const QString &dossier : {QStringLiteral("Ancien"), QStringLiteral("Nouveau \u00e9t\u00e9")}) {
+        const QString exe = programme(dossier, true);
+        TAssociationRegistre(identite).Associer(exe);
+        EXPECT_EQ(valeur(serveur),
+                  QDir::toNativeSeparators(QFileInfo(exe).absolutePath() + QLatin1Char('/') + identite.Vignetteur +
+                                           QStringLiteral(".dll")));
+        QString sortie;
+        ASSERT_EQ(reg({QStringLiteral("query"), ClassesUtilisateur + serveur, QStringLiteral("/v"),
+                       QStringLiteral("ThreadingModel")},
+                      &sortie),
+                  0);
+        EXPECT_TRUE(sortie.contains(QStringLiteral("REG_SZ    Apartment"))) << sortie.toStdString();
+        EXPECT_EQ(valeur(vignettes), identite.ClasseVignette);
+    }
+}
+
+// Without the DLL beside the program no class is registered; under an extension another
+// program registered, the class is, but the type names no thumbnail handler there.
+TEST_F(RegistreTest, thumbnailerWithoutItsDllOrItsExtensionIsNotNamed)
+{
+    TAssociationRegistre(identite).Associer(programme(QStringLiteral("Seul"), false));
+    EXPECT_EQ(valeur(serveur), QStringLiteral("<absente>"));
+    EXPECT_EQ(valeur(vignettes), QStringLiteral("<absente>"));
+
+    ASSERT_EQ(reg({QStringLiteral("delete"), ClassesUtilisateur + extension, QStringLiteral("/f")}), 0);
+    ASSERT_EQ(reg({QStringLiteral("add"), QStringLiteral("HKCR\\") + extension, QStringLiteral("/ve"),
+                   QStringLiteral("/d"), QStringLiteral("Autre.Document"), QStringLiteral("/f")}),
+              0);
+    TAssociationRegistre(identite).Associer(programme(QStringLiteral("Avec"), true));
+    EXPECT_NE(valeur(serveur), QStringLiteral("<absente>"));
+    EXPECT_EQ(valeur(vignettes), QStringLiteral("<absente>"));
+    EXPECT_EQ(valeur(vignettes, QStringLiteral("HKEY_CLASSES_ROOT\\")), QStringLiteral("<absente>"));
 }
 
 // A class name the registry refuses (longer than a key's 255 characters): the failure names

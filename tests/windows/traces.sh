@@ -1,7 +1,8 @@
 #!/bin/bash
 # Every dialog of the game used under Wine, as on Linux its home is checked: the registry of
 # the user holds afterwards only what the game is asked to write, its saved-game type
-# (HKEY_CURRENT_USER\Software\Classes\.grv and Grv), and nothing of Qt's dialogs. The colour
+# (HKEY_CURRENT_USER\Software\Classes\.grv and Grv) with its thumbnailer (.grv\ShellEx and the
+# thumbnailer's CLSID), and nothing of Qt's dialogs. The colour
 # chooser is Windows' own: it opens on the colour in use, offers the game's custom colours
 # and keeps the player's for the run.
 # Arguments: cmake, the build folder.
@@ -97,7 +98,8 @@ APRES=$(registre)
 # What changed: the registration's keys, and Wine's own session values, which Wine removes
 # as the session ends.
 ecrits=$(changements "$AVANT" "$APRES" | grep -v '^< \[HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters\\' || true)
-hors=$(grep -Ev '^> \[HKEY_CURRENT_USER\\Software\\Classes(\\\.grv|\\Grv(\\[^]]*)?)?\] ' <<<"$ecrits" || true)
+clsid=$(sed -n 's/^GRV_CLSID_VIGNETTE:INTERNAL=//p' "$CONSTRUCTION/CMakeCache.txt")
+hors=$(grep -Ev "^> \[HKEY_CURRENT_USER\\\\Software\\\\Classes(\\\\\\.grv(\\\\ShellEx(\\\\[^]]*)?)?|\\\\Grv(\\\\[^]]*)?|\\\\CLSID(\\\\\\{$clsid\\}(\\\\InprocServer32)?)?)?\\] " <<<"$ecrits" || true)
 [ -z "$hors" ] || echec "written outside the registration: $hors"
 grep -q '^> \[HKEY_CURRENT_USER\\Software\\Classes\\Grv\\shell\\open\\command\] @=' <<<"$ecrits" ||
     echec "no registration seen: is the comparison right?"
