@@ -48,6 +48,10 @@ int main(int argc, char **argv)
     fenetre.show();
     if (!verifier(QTest::qWaitForWindowExposed(&fenetre, 10000), "the compositor shows the window"))
         return 1;
+    // The compositor gives the new window its keyboard, as a session's does: keys typed
+    // before would go nowhere.
+    if (!verifier(QTest::qWaitForWindowActive(&fenetre, 10000), "the compositor gives the window the keyboard"))
+        return 1;
     const auto *chute = fenetre.findChild<QTimer *>(QStringLiteral("TimerChute"));
     const auto attendre = [](const char *touche, const std::function<bool()> &fait) {
         std::cout << "attente: " << touche << std::endl;
