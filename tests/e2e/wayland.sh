@@ -1,12 +1,46 @@
 #!/bin/bash
-# Runs the game's Wayland start-up (wayland.cpp, $1) inside weston's headless backend, the
-# Wayland compositor that needs no screen: a Debian 12 desktop session is Wayland.
+# The game inside weston's headless backend, the Wayland compositor that needs no screen: a
+# Debian 12 desktop session is Wayland.
+#   wayland.sh HARNESS          the game's start-up (wayland.cpp) plays a game to a win and says
+#                               how it went
+#   wayland.sh --jeu PROGRAM    the game itself (the installed one): the compositor shows its
+#                               main window, drawn at its size, as its scene graph reads
+SEUL=
+if [ "${1:-}" = --jeu ]; then
+    SEUL=1
+    shift
+fi
 source "$(dirname "$0")/commun.sh"
-# The compositor is the process that commun.sh stops at the end.
+# The compositor is the process that commun.sh stops at the end. --debug lets weston-debug
+# read its scene graph.
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=grv \
-    --idle-time=0 --no-config --log="$TEMP/weston.log" &
+    --idle-time=0 --no-config --debug --log="$TEMP/weston.log" 2>>"$TEMP/weston.log" &
 PID=$!
 for i in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/grv" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/grv" ] || { cat "$TEMP/weston.log" >&2; echec "weston did not start"; }
 
-env -u DISPLAY WAYLAND_DISPLAY=grv QT_QPA_PLATFORM=wayland "$GRV"
+if [ -z "$SEUL" ]; then
+    env -u DISPLAY WAYLAND_DISPLAY=grv QT_QPA_PLATFORM=wayland "$GRV"
+    exit
+fi
+env -u DISPLAY WAYLAND_DISPLAY=grv QT_QPA_PLATFORM=wayland "$GRV" 2>"$TEMP/jeu.log" &
+JEU=$!
+trap 'kill "$JEU" 2>/dev/null || true; wait "$JEU" 2>/dev/null || true; terminer' EXIT
+# The size of the game's toplevel, as weston lays it out ("WIDTH HEIGHT"): that of the
+# buffer the game drew it in, none before its first one.
+taille() {
+    WAYLAND_DISPLAY=grv timeout 5 weston-debug scene-graph 2>/dev/null |
+        sed -n "/role xdg_toplevel, PID $JEU, .*top-level window 'Zorvel's Gorvane'/,/View [0-9]/p" |
+        sed -n 's/^[[:space:]]*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\))$/\1 \2 \3 \4/p' |
+        awk '{ print $3 - $1, $4 - $2; exit }' || true
+}
+for i in $(seq 1 100); do
+    read -r LARGEUR HAUTEUR _ <<<"$(taille) 0 0"
+    [ "$LARGEUR" -gt 0 ] && break
+    kill -0 "$JEU" 2>/dev/null || { cat "$TEMP/jeu.log" >&2; echec "$GRV ended under weston"; }
+    sleep 0.2
+done
+[ "$LARGEUR" -gt 0 ] || { cat "$TEMP/jeu.log" >&2; echec "weston shows no window of $GRV"; }
+# The board's designed size at least, as under X (fenetre.sh).
+[ "$LARGEUR" -ge 392 ] || echec "window ${LARGEUR}x$HAUTEUR"
+echo "weston shows the main window of $GRV, ${LARGEUR}x$HAUTEUR"
