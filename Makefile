@@ -1,6 +1,6 @@
 # One entry point: every target installs the Debian packages it needs first, and no more
 # (the sections of tools/packages.txt).
-.PHONY: all build run test orca asan bench fuzz aleatoire deb windows test-windows bench-windows clean
+.PHONY: all build run test orca asan bench fuzz aleatoire deb deb-propre windows test-windows bench-windows clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
@@ -70,6 +70,14 @@ fuzz:
 deb:
 	@sh tools/deps.sh run test deb
 	@sh tools/deb.sh
+
+# The same package built as Debian's builders build it: from its source package, by sbuild, in
+# a clean Debian 12 chroot holding its Build-Depends alone, with the tests that need no desktop
+# session (the chroot is cached in ~/.cache/gorvane). `bash tests/paquet/installer.sh
+# build/deb/gorvane_*.deb`, as root, then runs its autopkgtest.
+deb-propre:
+	@sh tools/deps.sh deb
+	@sh tools/deb.sh propre
 
 # The game for 64-bit Windows, cross-built with MinGW-w64: prints the paths of the zip, under
 # build/windows/zip, and of the installer, under build/windows/msi. Qt for Windows is built

@@ -1,8 +1,15 @@
 #!/bin/sh
 # Builds the Debian package from a copy of the project under build/deb, so that the tree
 # stays clean, and prints the package's path. DEB_BUILD_OPTIONS=nocheck leaves the tests out.
+#   tools/deb.sh          on this machine, with what it has installed
+#   tools/deb.sh propre   from the source package, by sbuild, in a clean Debian 12 chroot that
+#                         holds nothing but build-essential and the Build-Depends
+# The clean chroot is made from Debian's archive by mmdebstrap, kept as a tarball in
+# ~/.cache/gorvane and made again when its recipe or the Build-Depends change, or when it is
+# a month old (sbuild brings it up to date at each build in between).
 set -eu
 cd "$(dirname "$0")/.."
+mode=${1:-machine}
 version=$(dpkg-parsechangelog -S Version)
 sources=build/deb/gorvane-$version
 rm -rf build/deb
@@ -14,7 +21,49 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     tar --exclude=./build -cf - . | tar -xf - -C "$sources"
 fi
-(cd "$sources" && dpkg-buildpackage -b -us -uc -Jauto)
+
+# Prints the clean chroot's tarball for the source package $1, made first when missing or a
+# month old: build-essential and that package's Build-Depends, installed as sbuild installs
+# them (no Recommends), so that a build does not fetch and unpack them each time. Its name
+# holds a digest of its recipe and of the Build-Depends: another list is another chroot.
+chroot_propre() {
+    archive=http://deb.debian.org/debian
+    depots="deb $archive bookworm main
+deb $archive bookworm-updates main
+deb $archive-security bookworm-security main"
+    options=--variant=buildd
+    dependances=$(grep '^Build-Depends' "$1")
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/gorvane
+    empreinte=$(printf '%s\n' "$options" "$depots" "$dependances" | sha256sum | cut -c1-12)
+    tarball=$cache/debian12-buildd-$empreinte.tar
+    if [ -z "$(find "$tarball" -mtime -30 2>/dev/null)" ]; then
+        mkdir -p "$cache"
+        rm -f "$cache"/debian12-buildd-*.tar*
+        echo "$depots" | nice mmdebstrap --quiet --format=tar $options \
+            --customize-hook="copy-in $1 /tmp" \
+            --chrooted-customize-hook="apt-get build-dep -y -q --no-install-recommends /tmp/$(basename "$1")" \
+            --customize-hook='rm "$1"/tmp/'"$(basename "$1")" \
+            bookworm "$tarball.partiel" - >&2
+        mv "$tarball.partiel" "$tarball"
+    fi
+    echo "$tarball"
+}
+
+# The source package too, whose tests autopkgtest runs (tests/paquet/installer.sh).
+(cd build/deb && dpkg-source -b "gorvane-$version" >/dev/null)
+if [ "$mode" = propre ]; then
+    tarball=$(chroot_propre "build/deb/gorvane_$version.dsc")
+    # sbuild's chroot is a user namespace, whose root is mapped onto the subordinate ids of
+    # whoever runs it: root needs a range of its own there too.
+    if [ "$(id -u)" = 0 ] && ! grep -q '^root:' /etc/subuid 2>/dev/null; then
+        usermod --add-subuids 100000-165535 --add-subgids 100000-165535 root
+    fi
+    (cd build/deb && nice sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm \
+        --no-run-lintian --no-run-piuparts --no-run-autopkgtest --nolog \
+        "gorvane_$version.dsc")
+else
+    (cd "$sources" && dpkg-buildpackage -b -us -uc -Jauto)
+fi
 paquet=$(pwd)/build/deb/gorvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$paquet" ] || { echo "no package at $paquet" >&2; exit 1; }
 echo "Package: $paquet"

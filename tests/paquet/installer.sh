@@ -1,12 +1,11 @@
 #!/bin/bash
 # The package as a user gets it, on a machine where we may install packages (root): install
-# it, open a saved game from the desktop (gio open, as a file manager does) under a virtual
-# X server, have the desktop's thumbnail services draw saved games with the installed
-# thumbnailer, then remove it and find nothing of it left under /usr.
+# it, run its autopkgtest on this machine (debian/tests: the real window, Orca, a saved game
+# opened from the desktop, thumbnails, Wayland), then remove it and find nothing of it left
+# under /usr.
 # Usage: tests/paquet/installer.sh build/deb/gorvane_<version>_<arch>.deb
 set -euo pipefail
 PAQUET=$(realpath "$1")
-ICI=$(cd "$(dirname "$0")" && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
 [ "$(id -u)" = 0 ] || { echo "installing packages needs root: skipped"; exit 0; }
@@ -32,13 +31,15 @@ grep -qx 'Exec="/usr/games/gorvane-vignette" -s %s %i %o' /usr/share/thumbnailer
 echo "/usr/games/GRV --version: $(/usr/games/GRV --version)"
 man -w GRV
 
-echo "== gio open, in a desktop session under Xvfb"
-xvfb-run -a -s "-noreset -screen 0 800x700x24" bash "$ICI/ouvrir.sh"
-
-for client in tumbler gnome; do
-    echo "== thumbnails through $client"
-    bash "$ICI/../vignettes/services.sh" "$client" /usr/share "$ICI/../vignettes/parties"
-done
+echo "== autopkgtest, on this machine (null), the package installed"
+# The tests of the source package built beside it (tools/deb.sh); their results there too.
+# 0 is every test passed (2 would be a test skipped).
+source=$(dirname "$PAQUET")/$(basename "$PAQUET" | cut -d_ -f1,2).dsc
+resultats=$(dirname "$PAQUET")/autopkgtest
+rm -rf "$resultats"
+code=0
+autopkgtest --output-dir "$resultats" "$PAQUET" "$source" -- null </dev/null || code=$?
+[ "$code" = 0 ] || { echo "FAIL: autopkgtest ended with $code (see $resultats)" >&2; exit 1; }
 
 echo "== apt-get purge gorvane"
 apt-get purge -y -q gorvane </dev/null | grep -E '^(Removing|Purging|Processing triggers)' || true
@@ -48,4 +49,4 @@ restes=$(for f in $FICHIERS; do [ -f "$f" ] || [ -L "$f" ] && echo "$f"; done; t
 restes+=$(find /usr -iname '*gorvane*' -o -name 'GRV' -o -name 'GRV.*' 2>/dev/null)
 [ -z "$restes" ] || { echo "FAIL: left under /usr: $restes" >&2; exit 1; }
 echo "nothing of gorvane left under /usr"
-echo "PASS: installed, opened by association, thumbnails drawn, removed"
+echo "PASS: installed, its autopkgtest passed, removed"
