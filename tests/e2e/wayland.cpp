@@ -50,7 +50,9 @@ int main(int argc, char **argv)
         return 1;
     // The compositor gives the new window its keyboard, as a session's does: keys typed
     // before would go nowhere.
-    if (!verifier(QTest::qWaitForWindowActive(&fenetre, 10000), "the compositor gives the window the keyboard"))
+    // (Qt's Wayland plugin makes a window the focus window when the compositor's keyboard enters it.)
+    if (!verifier(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == fenetre.windowHandle(); }, 10000),
+                  "the compositor gives the window the keyboard"))
         return 1;
     const auto *chute = fenetre.findChild<QTimer *>(QStringLiteral("TimerChute"));
     const auto attendre = [](const char *touche, const std::function<bool()> &fait) {
