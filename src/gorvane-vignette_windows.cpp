@@ -32,7 +32,7 @@ namespace {
 std::atomic<long> Vivants{0};
 
 // The class the registration names (GRV_CLSID_VIGNETTE, from the build).
-CLSID ClasseFournisseur()
+CLSID classeFournisseur()
 {
     CLSID clsid{};
     ::IIDFromString(L"{" GRV_CLSID_VIGNETTE L"}", &clsid);
@@ -40,11 +40,11 @@ CLSID ClasseFournisseur()
 }
 
 // This DLL's folder, where GRV.exe and its settings file are.
-QString DossierDll()
+QString dossierDll()
 {
     HMODULE module = nullptr;
     ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCWSTR>(&ClasseFournisseur), &module);
+                         reinterpret_cast<LPCWSTR>(&classeFournisseur), &module);
     std::wstring chemin(32768, L'\0');  // the longest path Windows has
     const DWORD n = ::GetModuleFileNameW(module, chemin.data(), static_cast<DWORD>(chemin.size()));
     return QFileInfo(QDir::fromNativeSeparators(QString::fromWCharArray(chemin.data(), static_cast<int>(n))))
@@ -53,7 +53,7 @@ QString DossierDll()
 
 // A 32-bit top-down DIB section holding the image, its alpha straight as the shell reads it;
 // null when Windows cannot make it.
-HBITMAP VersBitmap(const QImage &image)
+HBITMAP versBitmap(const QImage &image)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -147,8 +147,8 @@ public:
         const int taille = cx > TailleVignetteMax ? TailleVignetteMax : static_cast<int>(cx);
         try {
             const TCouleurs couleurs =
-                LireCouleurs(TFichierIni(CheminParametres(QStringLiteral("GRV.ini"), DossierDll())));
-            *bitmap = VersBitmap(PeindreVignette(partie_, taille, couleurs));
+                LireCouleurs(TFichierIni(CheminParametres(QStringLiteral("GRV.ini"), dossierDll())));
+            *bitmap = versBitmap(PeindreVignette(partie_, taille, couleurs));
         } catch (const std::bad_alloc &) {
             return E_OUTOFMEMORY;
         } catch (...) {
@@ -216,7 +216,7 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
     if (!objet)
         return E_POINTER;
     *objet = nullptr;
-    if (clsid != ClasseFournisseur())
+    if (clsid != classeFournisseur())
         return CLASS_E_CLASSNOTAVAILABLE;
     // Kept in the process once used: Qt, linked in statically, keeps threads of its own (the
     // one that watches a thread where a QObject was made, here the settings file's) and

@@ -45,7 +45,7 @@ QWindow *fenetreDe(QAccessibleInterface *iface)
 }
 
 // texte raised as a UI Automation notification on the element of iface's window.
-void Lever(QAccessibleInterface *iface, const QString &texte)
+void lever(QAccessibleInterface *iface, const QString &texte)
 {
     const QWindow *fenetre = fenetreDe(iface);
     const auto hote = fonction<THoteDeFenetre>("UiaHostProviderFromHwnd");
@@ -85,7 +85,7 @@ void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const
     // A new name Qt's bridge raises itself; a description said at once (the colour dialog's
     // words) is news.
     if (type == QAccessible::DescriptionChanged && !texte.isEmpty())
-        Lever(iface, texte);
+        lever(iface, texte);
 }
 
 void AnnoncerSurLaPlateforme(QAccessibleInterface *nouvelle, const QString &texte)
@@ -93,5 +93,5 @@ void AnnoncerSurLaPlateforme(QAccessibleInterface *nouvelle, const QString &text
     // Qt's UI Automation bridge raises nothing for a notification that shows: the game's
     // news, raised as UI Automation's own.
     if (QAccessible::isActive())
-        Lever(nouvelle, texte);
+        lever(nouvelle, texte);
 }

@@ -11,20 +11,20 @@
 namespace {
 
 // "Ctrl+N" in words: a reader reads "+" aloud.
-QString CommandeNouvelle(const QString &raccourci)
+QString commandeNouvelle(const QString &raccourci)
 {
     QString dit = raccourci;
     return QStringLiteral("menu Partie, Nouvelle, %1")
         .arg(dit.replace(QStringLiteral("Ctrl+"), QStringLiteral("contrôle ")));
 }
 
-QString Pluriel(int n, const char *singulier, const char *pluriel)
+QString pluriel(int n, const char *singulier, const char *pluriel)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? pluriel : singulier));
 }
 
 // "a, b et c".
-QString Enumeration(const QStringList &parties)
+QString enumeration(const QStringList &parties)
 {
     if (parties.size() < 2)
         return parties.value(0);
@@ -33,7 +33,7 @@ QString Enumeration(const QStringList &parties)
 }
 
 // What changed from board avant to the board shown: the cells taken, then those emptied.
-QString Changements(const TGorvane &partie, int avant)
+QString cellulesChangees(const TGorvane &partie, int avant)
 {
     QStringList prises;
     QStringList videes;
@@ -44,12 +44,12 @@ QString Changements(const TGorvane &partie, int avant)
         else
             prises << QStringLiteral("joueur %1 en %2").arg(joueur).arg(CaseDite(c));
     }
-    return Enumeration(prises + videes);
+    return enumeration(prises + videes);
 }
 
-QString CommandeDite(const char *commande, const TGorvane &partie, int avant)
+QString commandeDite(const char *commande, const TGorvane &partie, int avant)
 {
-    const QString changements = Changements(partie, avant);
+    const QString changements = cellulesChangees(partie, avant);
     const QString etat = EtatDit(&partie, false, {});
     return changements.isEmpty() ? QStringLiteral("%1. %2").arg(QString::fromUtf8(commande), etat)
                                  : QStringLiteral("%1, %2. %3").arg(QString::fromUtf8(commande), changements, etat);
@@ -57,7 +57,7 @@ QString CommandeDite(const char *commande, const TGorvane &partie, int avant)
 
 // After a win whose line the board shows: " Quatre en diagonale, de la colonne 1, ligne 1 à
 // la colonne 4, ligne 4."; nothing otherwise.
-QString LigneGagnanteDite(const TGorvane &partie)
+QString ligneGagnanteDite(const TGorvane &partie)
 {
     const std::vector<TCase> ligne = partie.LigneGagnante();
     if (ligne.empty())
@@ -74,19 +74,19 @@ QString LigneGagnanteDite(const TGorvane &partie)
 }
 
 // The state, and with avecLigne the winning line once the game is won.
-QString Etat(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle, bool avecLigne)
+QString etatPartie(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle, bool avecLigne)
 {
     if (!partie)
-        return QStringLiteral("Aucune partie. Pour commencer, %1.").arg(CommandeNouvelle(raccourciNouvelle));
+        return QStringLiteral("Aucune partie. Pour commencer, %1.").arg(commandeNouvelle(raccourciNouvelle));
     QString etat;
     if (partie->PartieGagnee())
         etat = QStringLiteral("Le joueur %1 a gagné.").arg(partie->Gagnant) +
-               (avecLigne ? LigneGagnanteDite(*partie) : QString());
+               (avecLigne ? ligneGagnanteDite(*partie) : QString());
     else if (partie->PlateauPlein())
         etat = QStringLiteral("Plateau plein, sans gagnant.");
     else
         return QStringLiteral("Au tour du joueur %1.").arg(partie->JoueurSuivant());
-    return commentRejouer ? QStringLiteral("%1 Pour rejouer, %2.").arg(etat, CommandeNouvelle(raccourciNouvelle))
+    return commentRejouer ? QStringLiteral("%1 Pour rejouer, %2.").arg(etat, commandeNouvelle(raccourciNouvelle))
                           : etat;
 }
 
@@ -108,19 +108,19 @@ QString NomCase(const TGorvane *partie, TCase c)
 
 QString EtatDit(const TGorvane *partie, bool commentRejouer, const QString &raccourciNouvelle)
 {
-    return Etat(partie, commentRejouer, raccourciNouvelle, false);
+    return etatPartie(partie, commentRejouer, raccourciNouvelle, false);
 }
 
 QString CoupDit(const TGorvane &partie, TCase c)
 {
     return QStringLiteral("Joueur %1 en %2. %3")
         .arg(partie.ValeurCase(c))
-        .arg(CaseDite(c), Etat(&partie, false, {}, true));
+        .arg(CaseDite(c), etatPartie(&partie, false, {}, true));
 }
 
-QString DefaireDit(const TGorvane &partie, int avant) { return CommandeDite("Coup défait", partie, avant); }
+QString DefaireDit(const TGorvane &partie, int avant) { return commandeDite("Coup défait", partie, avant); }
 
-QString RefaireDit(const TGorvane &partie, int avant) { return CommandeDite("Coup refait", partie, avant); }
+QString RefaireDit(const TGorvane &partie, int avant) { return commandeDite("Coup refait", partie, avant); }
 
 QString NouvelleDite(const TGorvane *partie, const QString &raccourciNouvelle)
 {
@@ -130,11 +130,11 @@ QString NouvelleDite(const TGorvane *partie, const QString &raccourciNouvelle)
 
 QString OuverteDite(const TGorvane *partie, const QString &raccourciNouvelle)
 {
-    const QString etat = Etat(partie, true, raccourciNouvelle, true);
+    const QString etat = etatPartie(partie, true, raccourciNouvelle, true);
     if (!partie)
         return etat;
     return QStringLiteral("Partie ouverte, %1. %2")
-        .arg(Pluriel(partie->NombrePions(partie->Coup), "pion", "pions"), etat);
+        .arg(pluriel(partie->NombrePions(partie->Coup), "pion", "pions"), etat);
 }
 
 QString CoupRefuseDit(const TGorvane *partie, int colonne, const QString &raccourciNouvelle)
@@ -210,12 +210,12 @@ QString EnTeteColonne(const TGorvane *partie, int colonne)
     if (partie && partie->ColonnePleine(colonne))
         return QStringLiteral("pleine");
     const int pions = partie ? partie->PionsColonne(colonne) : 0;
-    return pions == 0 ? QStringLiteral("vide") : Pluriel(pions, "pion", "pions");
+    return pions == 0 ? QStringLiteral("vide") : pluriel(pions, "pion", "pions");
 }
 
 namespace {
 
-QString CouleursDites(const TCouleurs &c)
+QString couleursDites(const TCouleurs &c)
 {
     return QStringLiteral("fond %1, plateau %2, joueur 1 %3, joueur 2 %4")
         .arg(NomCouleur(c.Fond), NomCouleur(c.Table[0]), NomCouleur(c.Table[1]), NomCouleur(c.Table[2]));
@@ -225,13 +225,13 @@ QString CouleursDites(const TCouleurs &c)
 
 QString CouleursAppliqueesDites(const TCouleurs &couleurs)
 {
-    return QStringLiteral("Couleurs appliquées, %1.").arg(CouleursDites(couleurs));
+    return QStringLiteral("Couleurs appliquées, %1.").arg(couleursDites(couleurs));
 }
 
 QString CouleursParDefautDites(const TCouleurs &couleurs)
 {
     return QStringLiteral("Couleurs par défaut dans la boîte, %1. Appliquer ou Valider pour les employer.")
-        .arg(CouleursDites(couleurs));
+        .arg(couleursDites(couleurs));
 }
 
 QString NomCouleur(TValeurCouleur couleur)

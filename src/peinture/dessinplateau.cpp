@@ -41,7 +41,7 @@ QColor CouleurCase(const TCouleurs &couleurs, uint8_t valeur)
 namespace {
 
 // The square, the hole or the token of a cell, as if it held valeur.
-void DessinerCase(QPainter &p, const TDisposition &d, const TCouleurs &couleurs, TCase cellule, uint8_t valeur)
+void dessinerCase(QPainter &p, const TDisposition &d, const TCouleurs &couleurs, TCase cellule, uint8_t valeur)
 {
     const int t = d.TailleCase;
     const QRect carre = d.RectCarre(cellule);
@@ -82,6 +82,6 @@ void DessinerPlateau(QPainter &p, const TDisposition &d, const TGorvane &partie,
         for (int r = 1; r <= NbLignes; ++r) {
             const TCase cellule{c, r};
             const bool cachee = std::find(cachees.begin(), cachees.end(), cellule) != cachees.end();
-            DessinerCase(p, d, couleurs, cellule, cachee ? CaseVide : partie.ValeurCase(cellule));
+            dessinerCase(p, d, couleurs, cellule, cachee ? CaseVide : partie.ValeurCase(cellule));
         }
 }
