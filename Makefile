@@ -10,6 +10,10 @@ PARTIE_GAGNEE = tests/e2e/fixtures/victoire-colonne1.grv
 
 all: build
 
+# Tests run side by side, twice as many as there are cores: most of them wait on a window, a
+# reader or Wine rather than compute. `make test JOBS=1` runs them one at a time.
+JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
+
 # Everything: the game, the tests and the benchmarks.
 build:
 	@sh tools/deps.sh run test bench
@@ -28,7 +32,7 @@ test:
 	@sh tools/deps.sh run test orca
 	@cmake --preset default -DGRV_TESTS=ON >/dev/null
 	@cmake --build --preset default
-	ctest --preset default
+	ctest --preset default -j $(JOBS)
 
 # A game played with Orca; prints what it spoke, and fails where it did not say what it must.
 orca:
@@ -43,14 +47,16 @@ asan:
 	@sh tools/deps.sh run test
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
-	ctest --preset asan -LE orca
+	ctest --preset asan -j $(JOBS) -LE orca
 
 bench: build
 	./build/default/bench/bench_model
 	./build/default/bench/bench_peinture
-	xvfb-run -a -s -noreset bench/demarrage.sh build/default/bench/grv_mesure build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
-	xvfb-run -a -s -noreset bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
+	bash tests/support/xvfb.sh -s -noreset bench/demarrage.sh build/default/bench/grv_mesure build/default/bench/fenetre_nue $(PARTIE_GAGNEE)
+	bash tests/support/xvfb.sh -s -noreset bench/cpu.sh build/default/GRV build/default/bench/fenetre_nue
 	bench/vignette.sh build/default $(PARTIE_GAGNEE)
+	@# Where a newcomer's time goes: a fresh clone configured, built and tested.
+	bash bench/construction.sh
 
 # The random long run of the window, under the sanitizers, as long as asked.
 aleatoire:
@@ -111,7 +117,7 @@ test-windows:
 	@# A server an earlier run left behind serves as well.
 	WINEPREFIX="$(CURDIR)/build/windows/wine" wineserver -p 30 || true
 	WINEPREFIX="$(CURDIR)/build/windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
-	ctest --preset windows
+	ctest --preset windows -j $(JOBS)
 
 # Start-up of the Windows build under Wine against a bare Qt window under Wine, and its
 # thumbnailer's time, in a Windows of its own under build/windows/wine-bench.
@@ -119,7 +125,7 @@ bench-windows:
 	@sh tools/deps.sh run windows bench
 	@$(CONFIGURER_WINDOWS) -DGRV_TESTS=OFF -DGRV_BENCH=ON >/dev/null
 	@cmake --build --preset windows --target fenetre_nue grv_mesure vignette_windows
-	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" xvfb-run -a -s -noreset bench/demarrage_wine.sh \
+	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" bash tests/support/xvfb.sh -s -noreset bench/demarrage_wine.sh \
 		build/windows/bench/grv_mesure.exe build/windows/bench/fenetre_nue.exe $(PARTIE_GAGNEE) $(TOURS_WINDOWS)
 	WINEPREFIX="$(CURDIR)/build/windows/wine-bench" bench/vignette_wine.sh build/windows \
 		build/windows/bench/vignette_windows.exe $(PARTIE_GAGNEE)

@@ -37,7 +37,8 @@ read -r moc compilation edition < <(awk -F'\t' '
     END { printf "%.1f %.1f %.1f\n", moc, comp, lien }' build/default/.ninja_log)
 
 debut=$(maintenant)
-ctest --preset default >"$tmp/ctest.log" 2>&1 || true
+# As make test runs it: twice as many tests at once as there are cores.
+ctest --preset default -j $(($(nproc) * 2)) >"$tmp/ctest.log" 2>&1 || true
 tests=$(duree "$debut" "$(maintenant)")
 
 printf '| Step | Seconds |\n|---|---|\n'
