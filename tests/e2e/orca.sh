@@ -3,7 +3,7 @@
 # speech-dispatcher's output module is a command that appends each utterance to a file
 # instead of sounding it. Prints the transcript, step by step, each line marked as Orca's
 # echo of a key pressed ("touche") or as speech about the window ("dit").
-#   [GRV_ORCA_JOURNAL=FILE] tests/e2e/orca.sh build/default/GRV [STEPS [ARGUMENTS...]]
+#   [GRV_ORCA_JOURNAL=FILE] [GRV_ORCA_LOCALES=DIR] tests/e2e/orca.sh build/default/GRV [STEPS [ARGUMENTS...]]
 # Starts its own X server, session bus and accessibility bus; needs the [orca] packages.
 if [ -z "${GRV_ORCA_DEDANS:-}" ]; then
     export GRV_ORCA_DEDANS=1
