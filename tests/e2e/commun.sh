@@ -1,11 +1,12 @@
-# Shared by the end-to-end tests: run inside xvfb-run, start the real program in a
-# scratch home, find its window, take screenshots and read their pixels.
+# Shared by the end-to-end tests: run under an X server of their own (tests/support/xvfb.sh),
+# start the real program in a scratch home, find its window, take screenshots and read their
+# pixels.
 set -euo pipefail
 
 GRV=$1
 TEMP=$(mktemp -d)
 export HOME=$TEMP/home XDG_CONFIG_HOME=$TEMP/config XDG_DATA_HOME=$TEMP/data XDG_RUNTIME_DIR=$TEMP/run
-# The X server of xvfb-run, even from a Wayland session where Qt would take the compositor.
+# That X server, even from a Wayland session where Qt would take the compositor.
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The game inside weston, the Wayland compositor of Debian's reference session.
-#   wayland.sh HARNESS          (inside xvfb-run) the game's start-up (wayland.cpp) plays a game
+#   wayland.sh HARNESS          (under tests/support/xvfb.sh) the game's start-up (wayland.cpp) plays a game
 #                               to a win on the compositor's keyboard and says how it went:
 #                               weston's X11 backend shows the compositor in a window of the X
 #                               server and takes the keys typed there (by xdotool, through the
