@@ -64,3 +64,4 @@ echo "Slowest tests (first make test):"
 sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$tmp/test.log" |
     sort -rn | head -12 | awk '{ printf "| %s | %.1f |\n", $2, $1 }'
 grep -hE '^[0-9]+% tests passed' "$tmp/test.log" "$tmp/test-apres.log"
+sed -n '/tests FAILED:$/,/^$/p' "$tmp/test.log" "$tmp/test-apres.log"

@@ -28,6 +28,8 @@ trap fin EXIT
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 : >"$dossier/serveur"
 : >"$dossier/Xauthority"
+# Made before the server, whose redirection may come after the first look at it.
+: >"$dossier/affichage"
 xauth -q -f "$dossier/serveur" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 Xvfb -displayfd 3 -nolisten tcp -auth "$dossier/serveur" "${arguments[@]}" 3>"$dossier/affichage" \
     >"$dossier/journal" 2>&1 &
