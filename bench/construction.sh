@@ -62,6 +62,6 @@ printf '| building, linking and archiving (sum of steps) | %.1f |\n' "$edition"
 echo
 echo "Slowest tests (first make test):"
 sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$tmp/test.log" |
-    sort -rn | head -12 | awk '{ printf "| %s | %.1f |\n", $2, $1 }'
+    sort -rn | awk 'NR <= 12 { printf "| %s | %.1f |\n", $2, $1 }'
 grep -hE '^[0-9]+% tests passed' "$tmp/test.log" "$tmp/test-apres.log"
 sed -n '/tests FAILED:$/,/^$/p' "$tmp/test.log" "$tmp/test-apres.log"
