@@ -34,16 +34,15 @@ test:
 	@cmake --build --preset default
 	ctest --preset default -j $(JOBS)
 
-# The games played with Orca, one after the other, in the order of an evening: prints what
-# it spoke, and fails where it did not say what it must.
-ORCA_JEUX = partie victoire dialogues nouvelle enregistrer ouverte
+# The games played with Orca (a steps file each), one after the other: prints what it spoke,
+# and fails where it did not say what it must.
 orca:
 	@sh tools/deps.sh run test orca
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target GRV
-	@r=0; for jeu in $(ORCA_JEUX); do \
+	@r=0; for etapes in tests/e2e/orca_*.txt; do \
 	    GRV_ORCA_LOCALES=$(CURDIR)/build/default/tests/orca-locales \
-	        bash tests/e2e/orca.sh build/default/GRV tests/e2e/orca_$$jeu.txt || r=1; \
+	        bash tests/e2e/orca.sh build/default/GRV $$etapes || r=1; \
 	done; exit $$r
 
 # The sanitizers' run leaves out the games played with Orca: they check speech, which the

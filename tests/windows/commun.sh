@@ -5,14 +5,9 @@
 # Names beyond ASCII, for Wine's paths and xdotool's titles alike.
 export LC_ALL=C.UTF-8
 TEMP=$(mktemp -d)
-# A Windows of its own, in which .grv is not registered yet; the Start menu Wine would copy
-# into the Linux desktop's menus stays in it.
-export WINEPREFIX=$TEMP/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Copied from the one made once for the run (GRV_WINE_MODELE), when there is one: Wine takes
-# seconds to make a Windows, and a copy is as new.
-if [ -n "${GRV_WINE_MODELE:-}" ] && [ -d "$GRV_WINE_MODELE/drive_c" ]; then
-    cp -a "$GRV_WINE_MODELE" "$WINEPREFIX"
-fi
+# A Windows of its own.
+source "$ICI/prefixe.sh"
+nouveau_windows "$TEMP/wine"
 PID=
 terminer() {
     [ -z "$PID" ] || kill "$PID" 2>/dev/null || true
