@@ -17,7 +17,7 @@ JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 # Everything: the game, the tests and the benchmarks.
 build:
 	@sh tools/deps.sh run test bench
-	@cmake --preset default -DGRV_BENCH=ON >/dev/null
+	@cmake --preset default -DGRV_TESTS=ON -DGRV_BENCH=ON >/dev/null
 	@cmake --build --preset default
 
 # The game alone, in the one build folder the tests share: each builds only its targets, so
