@@ -81,13 +81,15 @@ deb:
 	@sh tools/deps.sh run test deb
 	@sh tools/deb.sh
 
-# The same package built as Debian's builders build it: from its source package, by sbuild, in
-# a clean Debian 12 chroot holding its Build-Depends alone, with the tests that need no desktop
-# session (the chroot is cached in ~/.cache/gorvane). `bash tests/paquet/installer.sh
-# build/deb/gorvane_*.deb`, as root, then runs its autopkgtest.
+# The same package built as Debian's builders build it, for each Debian release (DEBIAN=13 for
+# one): from its source package, by sbuild, in a clean chroot of that release holding its
+# Build-Depends alone, with the tests that need no desktop session (the chroots are cached in
+# ~/.cache/gorvane); into build/deb-12 and build/deb-13. `bash tests/paquet/installer.sh
+# build/deb-12/gorvane_*.deb`, as root on Debian 12, then runs its autopkgtest.
+DEBIAN ?= 12 13
 deb-propre:
 	@sh tools/deps.sh deb
-	@sh tools/deb.sh propre
+	@for r in $(DEBIAN); do sh tools/deb.sh propre $$r || exit 1; done
 
 # The game for 64-bit Windows, cross-built with MinGW-w64: prints the paths of the zip, under
 # build/windows/zip, and of the installer, under build/windows/msi. Qt for Windows is built

@@ -1,18 +1,30 @@
 #!/bin/sh
 # Builds the Debian package from a copy of the project under build/deb, so that the tree
 # stays clean, and prints the package's path. DEB_BUILD_OPTIONS=nocheck leaves the tests out.
-#   tools/deb.sh          on this machine, with what it has installed
-#   tools/deb.sh propre   from the source package, by sbuild, in a clean Debian 12 chroot that
-#                         holds nothing but build-essential and the Build-Depends
+#   tools/deb.sh             on this machine, with what it has installed, into build/deb
+#   tools/deb.sh propre 13   from the source package, by sbuild, in a clean chroot of that Debian
+#                            release that holds nothing but build-essential and the
+#                            Build-Depends, into build/deb-13
 # The clean chroot is made from Debian's archive by mmdebstrap, kept as a tarball in
 # ~/.cache/gorvane and made again when its recipe or the Build-Depends change, or when it is
-# a month old (sbuild brings it up to date at each build in between).
+# a month old (sbuild brings it up to date at each build in between). A package built for a
+# release carries it in its version, after a tilde, as Debian's own builds for a stable
+# release do: 1.0.0~deb12u1 for Debian 12, which sorts before 1.0.0~deb13u1, so that upgrading
+# the system upgrades the game.
 set -eu
 cd "$(dirname "$0")/.."
+. tools/debian.sh
 mode=${1:-machine}
 version=$(dpkg-parsechangelog -S Version)
-sources=build/deb/gorvane-$version
-rm -rf build/deb
+if [ "$mode" = propre ]; then
+    release=${2:?"usage: $0 propre RELEASE ($DEBIAN_RELEASES)"}
+    nom=$(debian_nom "$release")
+    dossier=build/deb-$release
+else
+    dossier=build/deb
+fi
+sources=$dossier/gorvane-$version
+rm -rf "$dossier"
 mkdir -p "$sources"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     # What git knows and what is new but not ignored: a file deleted but not yet committed is skipped.
@@ -27,43 +39,45 @@ fi
 # them (no Recommends), so that a build does not fetch and unpack them each time. Its name
 # holds a digest of its recipe and of the Build-Depends: another list is another chroot.
 chroot_propre() {
-    archive=http://deb.debian.org/debian
-    depots="deb $archive bookworm main
-deb $archive bookworm-updates main
-deb $archive-security bookworm-security main"
+    depots=$(debian_depots "$release")
     options=--variant=buildd
     dependances=$(grep '^Build-Depends' "$1")
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/gorvane
     empreinte=$(printf '%s\n' "$options" "$depots" "$dependances" | sha256sum | cut -c1-12)
-    tarball=$cache/debian12-buildd-$empreinte.tar
+    tarball=$cache/debian$release-buildd-$empreinte.tar
     if [ -z "$(find "$tarball" -mtime -30 2>/dev/null)" ]; then
         mkdir -p "$cache"
-        rm -f "$cache"/debian12-buildd-*.tar*
+        rm -f "$cache/debian$release"-buildd-*.tar*
         echo "$depots" | nice mmdebstrap --quiet --format=tar $options \
             --customize-hook="copy-in $1 /tmp" \
             --chrooted-customize-hook="apt-get build-dep -y -q --no-install-recommends /tmp/$(basename "$1")" \
             --customize-hook='rm "$1"/tmp/'"$(basename "$1")" \
-            bookworm "$tarball.partiel" - >&2
+            "$nom" "$tarball.partiel" - >&2
         mv "$tarball.partiel" "$tarball"
     fi
     echo "$tarball"
 }
 
 # The source package too, whose tests autopkgtest runs (tests/paquet/installer.sh).
-(cd build/deb && dpkg-source -b "gorvane-$version" >/dev/null)
+(cd "$dossier" && dpkg-source -b "gorvane-$version" >/dev/null)
 if [ "$mode" = propre ]; then
-    tarball=$(chroot_propre "build/deb/gorvane_$version.dsc")
+    tarball=$(chroot_propre "$dossier/gorvane_$version.dsc")
     # sbuild's chroot is a user namespace, whose root is mapped onto the subordinate ids of
     # whoever runs it: root needs a range of its own there too.
     if [ "$(id -u)" = 0 ] && ! grep -q '^root:' /etc/subuid 2>/dev/null; then
         usermod --add-subuids 100000-165535 --add-subgids 100000-165535 root
     fi
-    (cd build/deb && nice sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm \
+    suffixe=~deb${release}u1
+    mainteneur=$(sed -n 's/^Maintainer: //p' debian/control)
+    (cd "$dossier" && nice sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$nom" \
+        --append-to-version="$suffixe" --make-binNMU="Built for Debian $release ($nom)." --binNMU=0 \
+        --maintainer="$mainteneur" --no-arch-all \
         --no-run-lintian --no-run-piuparts --no-run-autopkgtest --nolog \
         "gorvane_$version.dsc")
+    version=$version$suffixe
 else
     (cd "$sources" && dpkg-buildpackage -b -us -uc -Jauto)
 fi
-paquet=$(pwd)/build/deb/gorvane_${version}_$(dpkg --print-architecture).deb
+paquet=$(pwd)/$dossier/gorvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$paquet" ] || { echo "no package at $paquet" >&2; exit 1; }
 echo "Package: $paquet"

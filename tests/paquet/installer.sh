@@ -3,7 +3,7 @@
 # it, run its autopkgtest on this machine (debian/tests: the real window, Orca, a saved game
 # opened from the desktop, thumbnails, Wayland), then remove it and find nothing of it left
 # under /usr.
-# Usage: tests/paquet/installer.sh build/deb/gorvane_<version>_<arch>.deb
+# Usage: tests/paquet/installer.sh build/deb-12/gorvane_<version>_<arch>.deb
 set -euo pipefail
 PAQUET=$(realpath "$1")
 export DEBIAN_FRONTEND=noninteractive
@@ -33,8 +33,12 @@ man -w GRV
 
 echo "== autopkgtest, on this machine (null), the package installed"
 # The tests of the source package built beside it (tools/deb.sh); their results there too.
-# 0 is every test passed (2 would be a test skipped).
-source=$(dirname "$PAQUET")/$(basename "$PAQUET" | cut -d_ -f1,2).dsc
+# 0 is every test passed (2 would be a test skipped). A package built for a release names its
+# source's version apart from its own ("gorvane (1.0.0)").
+champ=$(dpkg-deb -f "$PAQUET" Source)
+nom=${champ%% *}
+version=$(echo "$champ" | sed -n 's/.*(\(.*\))/\1/p')
+source=$(dirname "$PAQUET")/${nom:-gorvane}_${version:-$(dpkg-deb -f "$PAQUET" Version)}.dsc
 resultats=$(dirname "$PAQUET")/autopkgtest
 rm -rf "$resultats"
 code=0

@@ -8,6 +8,14 @@
 # long step (see docs/PERFORMANCE.md).
 set -eu
 racine=$(cd "$(dirname "$0")/../.." && pwd)
+. "$racine/tools/debian.sh"
+# Its moc, rcc and uic are the machine's, which must be of the Qt it builds: the Windows build
+# is made on Debian 12 (Qt 6.4), whose source it fetches.
+release=12
+if [ "$(debian_ici)" != "$release" ]; then
+    echo "$0: the Windows build is made on Debian $release; this machine is Debian $(debian_ici)" >&2
+    exit 1
+fi
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 amont=${version%%+*}
 
@@ -42,11 +50,8 @@ mkdir -p "$travail"
 if [ ! -d "$travail/source" ]; then
     apt=$travail/apt
     mkdir -p "$apt/lists/partial" "$apt/parts" "$apt/cache/archives/partial" "$travail/paquet"
-    cat >"$apt/sources.list" <<SOURCES
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-SOURCES
+    debian_depots "$release" | sed 's|^deb |deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] |' \
+        >"$apt/sources.list"
     set -- -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts" \
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
     apt-get "$@" -q update >&2
