@@ -7,6 +7,9 @@
 #                                          in that folder, kept, so that a second command finds
 #                                          what the first installed and built (the copy of the
 #                                          tree is brought up to date, its build folder kept)
+#   GRV_CHROOT_AVEC=build/deb-13 tools/chroot.sh 13 '...'
+#                                          with those paths of the tree copied in too (outputs
+#                                          that git does not know)
 # The machine's base is kept as a tarball in ~/.cache/gorvane, made again when its recipe
 # changes or when it is a month old; the project's packages are never in it.
 set -eu
@@ -45,6 +48,9 @@ cp /etc/resolv.conf "$racine/etc/resolv.conf"
 mkdir -p "$racine/root/gorvane"
 git ls-files -z --cached --others --exclude-standard |
     tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$racine/root/gorvane"
+for chemin in ${GRV_CHROOT_AVEC:-}; do
+    tar -cf - "$chemin" | tar -xf - -C "$racine/root/gorvane"
+done
 
 # Its own mount namespace, so that every mount goes with it, and its own process namespace, so
 # that nothing it started outlives it.
