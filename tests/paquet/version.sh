@@ -5,7 +5,9 @@ set -eu
 version=$1
 sources=$2
 changelog=$(dpkg-parsechangelog -l "$sources/debian/changelog" -S Version)
-# A Debian revision (-1) is the packaging's own; the program's version is before it.
+# A Debian revision (-1) and a build's release (~deb13u1, tools/deb.sh) are the packaging's
+# own; the program's version is before them.
+changelog=${changelog%~deb*}
 [ "${changelog%-*}" = "$version" ] || { echo "debian/changelog: $changelog, project(): $version" >&2; exit 1; }
 release=$(grep -o '<release version="[^"]*"' "$sources/data/org.gorvane.Gorvane.metainfo.xml" | head -n 1 | cut -d'"' -f2)
 [ "$release" = "$version" ] || { echo "metainfo <releases>: '$release', project(): $version" >&2; exit 1; }
