@@ -47,11 +47,11 @@ bool TChiffresParPosition::eventFilter(QObject *objet, QEvent *evenement)
     if (action && !modificateurs) {
         // A press plays once, however many overrides come before the key itself: under a
         // screen reader, Qt hands the reader the key, then delivers it again, override and all.
-        if (priorite && action->isEnabled() && !joueeAvantTouche_) {
+        // A key held down plays once too: its repetitions play nothing.
+        if (priorite && action->isEnabled() && !joueeAvantTouche_ && !touche.isAutoRepeat()) {
             joueeAvantTouche_ = true;
             action->trigger();
-        }
-        else if (!priorite && !action->isEnabled() && !touche.isAutoRepeat())
+        } else if (!priorite && !action->isEnabled() && !touche.isAutoRepeat())
             emit Refuse(chiffre);
     } else if (action && !priorite && !touche.isAutoRepeat() &&
                (modificateurs == Qt::ShiftModifier || modificateurs == Qt::KeypadModifier)) {

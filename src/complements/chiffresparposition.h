@@ -15,7 +15,7 @@ class QWidget;
 
 // An event filter for the application: a key typed anywhere in fenetre whose digit n has an
 // action (actions[n - 1]) triggers it when it is enabled, says it was refused when not, and
-// goes no further either way. The same digit with Shift alone, or on the keypad, is
+// goes no further either way; a key held down does either once, not at each repetition. The same digit with Shift alone, or on the keypad, is
 // ignored, and says so.
 class TChiffresParPosition : public QObject {
     Q_OBJECT

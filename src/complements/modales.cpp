@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-QMessageBox::StandardButton TModalesQt::Message(QWidget *parent, QMessageBox::Icon icone, const QString &titre,
-                                                const QString &texte, QMessageBox::StandardButtons boutons)
+QMessageBox::StandardButton TModalesPlateforme::Message(QWidget *parent, QMessageBox::Icon icone, const QString &titre,
+                                                        const QString &texte, QMessageBox::StandardButtons boutons)
 {
     QString lignes = texte;
     lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -21,4 +21,4 @@ QMessageBox::StandardButton TModalesQt::Message(QWidget *parent, QMessageBox::Ic
     return reponse;
 }
 
-int TModalesQt::Executer(QDialog &dialogue) { return dialogue.exec(); }
+int TModalesPlateforme::Executer(QDialog &dialogue) { return dialogue.exec(); }

@@ -1,5 +1,6 @@
 // The one seam for everything modal: message boxes, the open and save dialogs, the colour
-// chooser and the game's own dialogs. The program shows Qt's dialogs; tests script the answers.
+// chooser and the game's own dialogs. The program shows its platform's dialogs; tests script
+// the answers.
 #ifndef GRV_COMPLEMENTS_MODALES_H
 #define GRV_COMPLEMENTS_MODALES_H
 
@@ -38,17 +39,22 @@ public:
 // 15 its second (I to P).
 void DefinirCouleurPersonnalisee(int k, const QColor &couleur);
 
-// Qt's own dialogs, the same on every desktop; on Windows, Windows' own file and colour
-// dialogs, as every program there shows them. They remember nothing past the run: the file
-// dialog's history and folder and the colour chooser's custom colours stay in memory.
-class TModalesQt : public TModales {
+// The dialogs a player sees on the platform built for: Qt's message boxes everywhere; Qt's
+// own file dialog and colour chooser, the same on every desktop, on Linux and the like
+// (modales_qt); Windows' own file and colour dialogs on Windows, as every program there shows
+// them (modales_windows). They remember nothing past the run: the file dialog's history and
+// folder and the colour chooser's custom colours stay in memory.
+class TModalesPlateforme : public TModales {
 public:
-    TModalesQt();
+    TModalesPlateforme();
     QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icone, const QString &titre,
                                         const QString &texte, QMessageBox::StandardButtons boutons) override;
     QString Fichier(QWidget *parent, const TDemandeFichier &demande) override;
     QColor Couleur(QWidget *parent, const QColor &depart) override;
     int Executer(QDialog &dialogue) override;
 };
+
+// The earlier name, which a test and a benchmark still use; to go once they use the new one.
+using TModalesQt = TModalesPlateforme;
 
 #endif

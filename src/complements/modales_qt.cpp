@@ -5,7 +5,7 @@
 #include <QColorDialog>
 #include <QSettings>
 
-TModalesQt::TModalesQt()
+TModalesPlateforme::TModalesPlateforme()
 {
     // Qt's file dialog and colour chooser write their state to the user's QtProject.conf as
     // they close, through QSettings' user scope, and Qt has no switch to stop them. The game
@@ -22,7 +22,7 @@ void DefinirCouleurPersonnalisee(int k, const QColor &couleur)
     QColorDialog::setCustomColor((k % 8) * 2 + k / 8, couleur);
 }
 
-QColor TModalesQt::Couleur(QWidget *parent, const QColor &depart)
+QColor TModalesPlateforme::Couleur(QWidget *parent, const QColor &depart)
 {
     QColorDialog boite(depart, parent);
     boite.setOption(QColorDialog::DontUseNativeDialog);
@@ -31,7 +31,7 @@ QColor TModalesQt::Couleur(QWidget *parent, const QColor &depart)
     return boite.selectedColor();
 }
 
-QString TModalesQt::Fichier(QWidget *parent, const TDemandeFichier &demande)
+QString TModalesPlateforme::Fichier(QWidget *parent, const TDemandeFichier &demande)
 {
     QFileDialog boite(parent, demande.Titre);
     boite.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |

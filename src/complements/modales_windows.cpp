@@ -62,9 +62,9 @@ void DefinirCouleurPersonnalisee(int k, const QColor &couleur)
 }
 
 // Neither Qt's file dialog nor its colour chooser is made here: nothing of Qt's to keep out.
-TModalesQt::TModalesQt() = default;
+TModalesPlateforme::TModalesPlateforme() = default;
 
-QColor TModalesQt::Couleur(QWidget *parent, const QColor &depart)
+QColor TModalesPlateforme::Couleur(QWidget *parent, const QColor &depart)
 {
     CHOOSECOLORW boite{};
     boite.lStructSize = sizeof(boite);
@@ -78,7 +78,7 @@ QColor TModalesQt::Couleur(QWidget *parent, const QColor &depart)
     return QColor(GetRValue(boite.rgbResult), GetGValue(boite.rgbResult), GetBValue(boite.rgbResult));
 }
 
-QString TModalesQt::Fichier(QWidget *parent, const TDemandeFichier &demande)
+QString TModalesPlateforme::Fichier(QWidget *parent, const TDemandeFichier &demande)
 {
     const bool ouvrir = demande.Mode == QFileDialog::AcceptOpen;
     IFileDialog *brut = nullptr;

@@ -47,7 +47,7 @@ int LancerGorvane(int argc, char **argv)
         return *ligne.CodeSortie;
     // Qt sees none of the arguments, so that none is taken for one of its own options
     // (-style, -reverse...): the first after the options is the saved game, as it stands.
-    TModalesQt modales;
+    TModalesPlateforme modales;
     int argcQt = 1;
     TApplication application(argcQt, argv, TitreProgramme, modales);
     // Lets the desktop match the window with the installed launcher and its icon.

@@ -1,6 +1,6 @@
 // The game's start-up.
-#ifndef GRV_FORMS_GORVANE_H
-#define GRV_FORMS_GORVANE_H
+#ifndef GRV_FORMS_DEMARRAGE_H
+#define GRV_FORMS_DEMARRAGE_H
 
 #include <QByteArrayList>
 #include <QString>

@@ -347,10 +347,9 @@ void TFormMain::FormClick()
 
 void TFormMain::MenuItemColonneClick(int colonne)
 {
-    if (ChuteEnCours()) {
-        // Dropped, not kept for later: a player who cannot see the fall hears it.
-        if (Chute)
-            Dire(ChoixPendantChuteDit());
+    // Dropped, not kept for later: a player who cannot see the fall hears it.
+    if (Chute) {
+        Dire(ChoixPendantChuteDit());
         return;
     }
     JouerColonne(colonne);
@@ -366,10 +365,12 @@ void TFormMain::keyPressEvent(QKeyEvent *e)
     const QKeySequence touche(e->keyCombination());
     for (QAction *commande : commandes)
         if (touche == commande->shortcut() && !commande->isEnabled()) {
-            if (!e->isAutoRepeat())
-                Dire(commande == MenuItemDefaire       ? DefaireRefuseDit(Partie.get())
-                         : commande == MenuItemRefaire ? RefaireRefuseDit(Partie.get())
-                                                       : RienAEnregistrer(Partie.get()));
+            if (e->isAutoRepeat())
+                return;
+            if (commande == MenuItemPartieEnregistrer)
+                Dire(RienAEnregistrer(Partie.get()));
+            else
+                DireRetenue(commande == MenuItemDefaire ? TSens::Arriere : TSens::Avant);
             return;
         }
     // Shift+F10 opens the pop-up menu as the menu key does, the desktop's convention.
@@ -440,7 +441,6 @@ void TFormMain::TimerChuteTimer()
         ActualiserColonnes();
         return;
     }
-    CaseGagnante = pion;
     StatusBar->showMessage(
         QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.").arg(TexteRaccourciNouvelle()));
     SetCurseur(false);
@@ -452,6 +452,7 @@ void TFormMain::TimerChuteTimer()
 void TFormMain::DebuterClignotement()
 {
     Commandes.Defaire = false;
+    Commandes.DefaireRetenu = TRetenue::PartieGagnee;
     ActualiserCommandes();
     TimerAlignement->start();
 }
@@ -461,8 +462,7 @@ void TFormMain::TimerAlignementTimer()
     // Only the painting blinks: the hidden phase shows the cells empty, the shown phase what
     // the board stores. No cell is ever written.
     LigneMontree = !LigneMontree;
-    Plateau->SetCasesCachees(!LigneMontree && CaseGagnante ? Partie->CasesAlignees(*CaseGagnante)
-                                                           : std::vector<TCase>{});
+    Plateau->SetCasesCachees(LigneMontree ? std::vector<TCase>{} : Partie->LigneGagnante());
 }
 
 // ---- Game commands ---------------------------------------------------------------------
@@ -492,7 +492,6 @@ void TFormMain::FermerPartie()
     Plateau->SetPartie(nullptr);
     Partie.reset();
     Chute.reset();
-    CaseGagnante.reset();
     ColonneSurvol = 0;
     ChangerNomPartie(QByteArray());
 }
@@ -572,6 +571,8 @@ void TFormMain::Ouvrir(const std::optional<QByteArray> &ligneDeCommande)
             Erreur(QStringLiteral("Erreur à l'ouverture"),
                    QStringLiteral("Impossible d'ouvrir la partie sauvegardée !"));
             FermerPartie();
+        } else {
+            Commandes.DefaireRetenu = Partie->PartieGagnee() ? TRetenue::PartieGagnee : TRetenue::PartieOuverte;
         }
         ActualiserColonnes();
         Plateau->SetPartie(Partie.get());
@@ -626,50 +627,49 @@ void TFormMain::MenuItemPartieEnregistrerSousClick()
 
 void TFormMain::MenuItemPartieQuitterClick() { close(); }
 
-void TFormMain::MenuItemDefaireClick()
+void TFormMain::MenuItemDefaireClick() { ChangerDeCoup(TSens::Arriere); }
+
+void TFormMain::MenuItemRefaireClick() { ChangerDeCoup(TSens::Avant); }
+
+void TFormMain::ChangerDeCoup(TSens sens)
 {
     if (!Partie) {
-        Dire(DefaireRefuseDit(nullptr));
+        DireRetenue(sens);
         return;
     }
-    // A fall that ends in a win takes the command away: the winning move stays.
+    const bool arriere = sens == TSens::Arriere;
+    bool &active = arriere ? Commandes.Defaire : Commandes.Refaire;
+    // A fall that ends in a win takes Défaire away: the winning move stays.
     const bool enChute = Chute.has_value();
     TerminerChute();
-    if (enChute && !Commandes.Defaire)
+    if (enChute && !active)
         return;
     const int avant = Partie->Coup;
-    if (Partie->Defaire()) {
-        Commandes.Refaire = true;
+    if (arriere ? Partie->Defaire() : Partie->Refaire()) {
+        (arriere ? Commandes.Refaire : Commandes.Defaire) = true;
         Plateau->Repeindre();
         ActualiserColonnes();
         Plateau->SignalerGrille();
-        Dire(DefaireDit(*Partie, avant));
+        Dire(arriere ? DefaireDit(*Partie, avant) : RefaireDit(*Partie, avant));
     } else {
-        Dire(DefaireRefuseDit(Partie.get()));
+        DireRetenue(sens);
     }
-    Commandes.Defaire = Partie->PeutDefaire();
+    active = arriere ? Partie->PeutDefaire() : Partie->PeutRefaire();
     ActualiserCommandes();
 }
 
-void TFormMain::MenuItemRefaireClick()
+TRetenue TFormMain::Retenue(TSens sens) const
 {
-    if (!Partie) {
-        Dire(RefaireRefuseDit(nullptr));
-        return;
-    }
-    TerminerChute();
-    const int avant = Partie->Coup;
-    if (Partie->Refaire()) {
-        Commandes.Defaire = true;
-        Plateau->Repeindre();
-        ActualiserColonnes();
-        Plateau->SignalerGrille();
-        Dire(RefaireDit(*Partie, avant));
-    } else {
-        Dire(RefaireRefuseDit(Partie.get()));
-    }
-    Commandes.Refaire = Partie->PeutRefaire();
-    ActualiserCommandes();
+    const bool arriere = sens == TSens::Arriere;
+    if (!Partie || !(arriere ? Partie->PeutDefaire() : Partie->PeutRefaire()))
+        return TRetenue::RienA;
+    return arriere ? Commandes.DefaireRetenu : TRetenue::PartieOuverte;
+}
+
+void TFormMain::DireRetenue(TSens sens)
+{
+    const TRetenue pourquoi = Retenue(sens);
+    Dire(sens == TSens::Arriere ? DefaireRefuseDit(pourquoi) : RefaireRefuseDit(pourquoi));
 }
 
 void TFormMain::MenuItemCouleursClick()

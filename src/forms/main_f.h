@@ -7,8 +7,9 @@
 #define GRV_FORMS_MAIN_F_H
 
 #include "complements/modales.h"
-#include "peinture/couleurs.h"
+#include "forms/paroles.h"
 #include "model/basegv.h"
+#include "peinture/couleurs.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -97,8 +98,6 @@ private:
     void DimensionnerFenetre();
 
     bool FormCloseQuery();
-    // A token falls (the move under way), or the game shown is won: no column may be chosen.
-    bool ChuteEnCours() const { return Chute.has_value() || CaseGagnante.has_value(); }
     void ActualiserColonnes();
     // The save, undo and redo items, from Commandes.
     void ActualiserCommandes();
@@ -126,6 +125,13 @@ private:
     void OuvrirPopupClavier();
     // A digit key, or Space or Enter on a cell, that cannot play: a reader hears why.
     void CoupRefuse(int colonne);
+    // Défaire goes back in the game's history, Refaire forward: one path for both.
+    enum class TSens { Arriere, Avant };
+    void ChangerDeCoup(TSens sens);
+    // Why Défaire or Refaire does nothing on the game shown: nothing to go to, or what the
+    // path taken held it back for. The one place that decides it; paroles words it.
+    TRetenue Retenue(TSens sens) const;
+    void DireRetenue(TSens sens);
 
     // ---- The designed components ----
     QTimer *TimerChute;
@@ -162,9 +168,11 @@ private:
         bool Enregistrer = false;  // a move was played since the program started
         bool Defaire = false;      // off after Ouvrir and a win, until a move or a Refaire
         bool Refaire = false;      // changed by Défaire and Refaire alone
+        // Why Défaire is off while the game shown has a move to undo: the win, or Ouvrir.
+        // Refaire, off so, was left off at Ouvrir.
+        TRetenue DefaireRetenu = TRetenue::PartieOuverte;
     } Commandes;
     std::optional<TCase> Chute;         // the falling token, while a move is under way
-    std::optional<TCase> CaseGagnante;  // the winning token, while the won game is shown
     int ColonneSurvol = 0;              // the playable column under the pointer, or 0
     bool LigneMontree = true;           // the blink's phase: the winning line shown, or hidden
     QString NomPartie;                  // the game's file name as shown, empty without one

@@ -146,18 +146,23 @@ QString CoupRefuseDit(const TGorvane *partie, int colonne, const QString &raccou
 
 QString ChoixPendantChuteDit() { return QStringLiteral("Un pion tombe encore, coup ignoré."); }
 
-QString DefaireRefuseDit(const TGorvane *partie)
+QString DefaireRefuseDit(TRetenue pourquoi)
 {
-    if (!partie || !partie->PeutDefaire())
-        return QStringLiteral("Rien à défaire.");
-    if (partie->PartieGagnee())
+    switch (pourquoi) {
+    case TRetenue::PartieGagnee:
         return QStringLiteral("Défaire indisponible, la partie est gagnée.");
-    return QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire.");
+    case TRetenue::PartieOuverte:
+        return QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire.");
+    case TRetenue::RienA:
+        break;
+    }
+    return QStringLiteral("Rien à défaire.");
 }
 
-QString RefaireRefuseDit(const TGorvane *partie)
+QString RefaireRefuseDit(TRetenue pourquoi)
 {
-    if (!partie || !partie->PeutRefaire())
+    // Only Ouvrir holds Refaire back while there is a move to redo.
+    if (pourquoi == TRetenue::RienA)
         return QStringLiteral("Rien à refaire.");
     return QStringLiteral("Refaire indisponible sur une partie ouverte, jusqu'au prochain Défaire.");
 }

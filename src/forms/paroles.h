@@ -32,10 +32,11 @@ QString CoupRefuseDit(const TGorvane *partie, int colonne, const QString &raccou
 // A column chosen while a token still falls: the choice is dropped.
 QString ChoixPendantChuteDit();
 
-// Défaire or Refaire that cannot act on the game shown (or without a game), and why: nothing
-// to undo or redo, or the command held back (after a win, after Ouvrir).
-QString DefaireRefuseDit(const TGorvane *partie);
-QString RefaireRefuseDit(const TGorvane *partie);
+// Why Défaire or Refaire does nothing, as the window, which holds them back, found it:
+// nothing to undo or redo, or the command held back after a win or after Ouvrir.
+enum class TRetenue { RienA, PartieGagnee, PartieOuverte };
+QString DefaireRefuseDit(TRetenue pourquoi);
+QString RefaireRefuseDit(TRetenue pourquoi);
 // Enregistrer without a game, or before the first move.
 QString RienAEnregistrer(const TGorvane *partie);
 // A save that succeeded, to the file named nomFichier (without its folders).

@@ -39,8 +39,6 @@ int TGorvane::NombrePions(int plateau) const
 
 bool TGorvane::PlateauPlein() const { return Coup >= NbCoupsMax; }
 
-bool TGorvane::PartieTerminee() const { return Gagnant != 0 || PlateauPlein(); }
-
 std::vector<TCase> TGorvane::CasesDifferentes(int plateauA, int plateauB) const
 {
     std::vector<TCase> cases;
@@ -51,20 +49,6 @@ std::vector<TCase> TGorvane::CasesDifferentes(int plateauA, int plateauB) const
     return cases;
 }
 
-std::vector<TCase> TGorvane::CasesAlignees(TCase posee) const
-{
-    std::vector<TCase> cases;
-    if (Direction < 1 || Direction > 8)
-        return cases;
-    for (int a = -NbArriere; a <= NbAvant; ++a) {
-        const int c = posee.Colonne + a * DirColonne[Direction];
-        const int r = posee.Ligne + a * DirLigne[Direction];
-        if (CaseValide(c, r))
-            cases.push_back({c, r});
-    }
-    return cases;
-}
-
 std::vector<TCase> TGorvane::LigneGagnante() const
 {
     if (Gagnant == 0 || Coup == 0)
@@ -72,21 +56,15 @@ std::vector<TCase> TGorvane::LigneGagnante() const
     for (const TCase &posee : CasesDifferentes(Coup - 1, Coup)) {
         if (ValeurCase(posee) != Gagnant)
             continue;
-        // Directions 1 to 4 and their opposites cover the four lines through a cell.
-        for (uint8_t d = 1; d <= 4; ++d) {
-            std::vector<TCase> ligne = {posee};
-            for (const uint8_t sens : {d, DirOpposee[d]})
-                for (TCase c = {posee.Colonne + DirColonne[sens], posee.Ligne + DirLigne[sens]};
-                     CaseValide(c.Colonne, c.Ligne) && ValeurCase(c) == Gagnant;
-                     c = {c.Colonne + DirColonne[sens], c.Ligne + DirLigne[sens]})
-                    ligne.push_back(c);
-            if (ligne.size() >= 4) {
-                std::sort(ligne.begin(), ligne.end(), [](TCase a, TCase b) {
-                    return a.Colonne != b.Colonne ? a.Colonne < b.Colonne : a.Ligne < b.Ligne;
-                });
-                return ligne;
-            }
-        }
+        const TAlignement a = ChercherAlignement(posee);
+        if (!a.Gagne())
+            continue;
+        std::vector<TCase> ligne;
+        for (int n = -a.Arriere; n <= a.Avant; ++n)
+            ligne.push_back({posee.Colonne + n * DirColonne[a.Direction], posee.Ligne + n * DirLigne[a.Direction]});
+        std::sort(ligne.begin(), ligne.end(),
+                  [](TCase x, TCase y) { return x.Colonne != y.Colonne ? x.Colonne < y.Colonne : x.Ligne < y.Ligne; });
+        return ligne;
     }
     return {};
 }
@@ -133,37 +111,40 @@ uint8_t TGorvane::JouerCoup(int colonne)
     return TerminerCoup(pion);
 }
 
-uint8_t TGorvane::Alignement(uint8_t colonne, uint8_t ligne)
+TGorvane::TAlignement TGorvane::ChercherAlignement(TCase depuis) const
 {
-    const TPlateau &plateau = Plateaux[Coup];
-    const uint8_t v = plateau[colonne][ligne];
+    const uint8_t v = ValeurCase(depuis);
     // Length of the run of v from the start cell in direction d, start cell excluded;
     // the run goes on to the edge or to the first other value, never cut at four.
     auto longueur = [&](int d) {
         int32_t n = 0;
         for (;;) {
-            const int32_t c = colonne + (n + 1) * DirColonne[d];
-            const int32_t r = ligne + (n + 1) * DirLigne[d];
-            if (!CaseValide(c, r) || plateau[c][r] != v)
+            const int32_t c = depuis.Colonne + (n + 1) * DirColonne[d];
+            const int32_t r = depuis.Ligne + (n + 1) * DirLigne[d];
+            if (!CaseValide(c, r) || Plateaux[Coup][c][r] != v)
                 return n;
             ++n;
         }
     };
-    Direction = 0;
-    NbArriere = 0;
-    NbAvant = 0;
-    while (Direction != 4 && NbArriere + NbAvant + 1 < 4) {
-        ++Direction;
-        NbArriere = 0;
-        NbAvant = 0;
-        NbAvant = longueur(Direction);
-        NbArriere = longueur(DirOpposee[Direction]);
+    TAlignement a;
+    while (a.Direction != 4 && !a.Gagne()) {
+        ++a.Direction;
+        a.Avant = longueur(a.Direction);
+        a.Arriere = longueur(DirOpposee[a.Direction]);
     }
-    if (NbArriere + NbAvant + 1 >= 4) {
-        Gagnant = v;
-        return Direction;
-    }
-    return 0;
+    return a;
+}
+
+uint8_t TGorvane::Alignement(uint8_t colonne, uint8_t ligne)
+{
+    const TAlignement a = ChercherAlignement({colonne, ligne});
+    Direction = a.Direction;
+    NbArriere = a.Arriere;
+    NbAvant = a.Avant;
+    if (!a.Gagne())
+        return 0;
+    Gagnant = ValeurCase({colonne, ligne});
+    return Direction;
 }
 
 // ---- Saved-game file -------------------------------------------------------------------

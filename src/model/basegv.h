@@ -1,7 +1,7 @@
 // basegv: the record of one game of Gorvane, its move history, the four-in-a-row test
 // and the saved-game file. Plain C++: nothing here knows about windows or Qt.
-#ifndef GRV_BASEGV_H
-#define GRV_BASEGV_H
+#ifndef GRV_MODEL_BASEGV_H
+#define GRV_MODEL_BASEGV_H
 
 #include <array>
 #include <cassert>
@@ -78,6 +78,8 @@ public:
     int32_t Version = 1;                          // layout version; a loaded game keeps its file's value
     uint8_t Coup = 0;                             // index of the current board = tokens on it
     uint8_t CoupMax = 0;                          // highest board a move has opened; the limit of redo
+    // The last four-in-a-row test, as Alignement left it: kept because the file holds it;
+    // nothing in the game decides by it (the winning line is LigneGagnante's).
     int32_t NbArriere = 0;                        // last test: run length against Direction
     int32_t NbAvant = 0;                          // last test: run length along Direction
     uint8_t Direction = 0;                        // last test: last direction examined, 1 to 4; 0 before any test
@@ -87,11 +89,12 @@ public:
     // Opens board Coup + 1 as a copy of board Coup; at Coup 42 there is none and nothing changes.
     // Changes Coup, CoupMax (raised to Coup) and board Coup; the boards above stay as they are.
     void NouveauCoup();
-    // The player whose token board Coup receives: 1 on odd boards, 2 on even ones.
+    // The player whose token board Coup receives: 1 on odd boards, 2 on even ones. The
+    // contracts of DescendrePion and TerminerCoup are written in it.
     uint8_t JoueurCourant() const;
     // The player to move on the current board: the one whose token the next board receives.
     uint8_t JoueurSuivant() const;
-    // True for a cell of the board.
+    // True for a cell of the board: the bound of a walk along the direction tables above.
     static bool CaseValide(int32_t colonne, int32_t ligne);
     // The value of a cell of the board shown: CaseVide, 1 or 2.
     uint8_t ValeurCase(TCase c) const { return Plateaux[Coup][c.Colonne][c.Ligne]; }
@@ -103,18 +106,13 @@ public:
     int NombrePions(int plateau) const;
     // The board shown holds 42 tokens: no move is left.
     bool PlateauPlein() const;
-    // The game shown is over: won, or its board full.
-    bool PartieTerminee() const;
     // The cells whose value differs between boards a and b (0 to 42), column by column from
     // the left, each from the bottom up. Boards of an abandoned line may differ anywhere.
     std::vector<TCase> CasesDifferentes(int plateauA, int plateauB) const;
-    // The cells of the line the last test found through posee (the cell it started from):
-    // from NbArriere cells behind it to NbAvant ahead along Direction, those on the board.
-    // None while Direction is 0.
-    std::vector<TCase> CasesAlignees(TCase posee) const;
     // The winning line on the board shown, through the token of its last move, from its left
-    // end (its bottom when upright): four cells or more. None without a winner, or when the
-    // board shown holds no such line (another board shown by Défaire).
+    // end (its bottom when upright): four cells or more, as Alignement finds it. None without
+    // a winner, or when the board shown holds no such line (another board shown by Défaire).
+    // The blink hides these cells, and the reader hears them.
     std::vector<TCase> LigneGagnante() const;
     // Why a column of the current board takes no token, the first reason that holds in this
     // order: none, a winner, no board left to open, the column's top cell taken.
@@ -129,15 +127,14 @@ public:
     // The player whose colour shows whose moment it is (the column numbers): the winner, else
     // the player whose token falls while a move is under way (coupEnCours), else the next.
     uint8_t JoueurEnVue(bool coupEnCours) const;
-    // A token at pion of the current board goes on falling: the cell below is empty.
-    bool PeutDescendre(TCase pion) const;
     // Looks for four or more equal cells through (colonne, ligne) of the current board,
     // direction by direction (vertical, descending, horizontal, ascending), stopping at the
     // first whose run, the start cell included, holds four. Needs a cell of the board.
     // Always sets Direction (the last direction examined), NbArriere and NbAvant (that
     // direction's run lengths behind and ahead of the cell, never cut at four). With a
     // line, sets Gagnant to the cell's value and gives Direction; otherwise gives 0 and
-    // leaves Gagnant alone. TerminerCoup then sets Gagnant to the player who moved.
+    // leaves Gagnant alone. TerminerCoup then sets Gagnant to the player who moved. Public
+    // for the benchmark, which times the test alone.
     uint8_t Alignement(uint8_t colonne, uint8_t ligne);
     // A whole move at once, by the very steps the window's fall makes (see DescendrePion).
     // Gives TerminerCoup's result. Needs ColonneJouable(colonne).
@@ -179,6 +176,20 @@ public:
     bool Defaire();
     // Goes forward one board (Coup + 1) when PeutRefaire; gives whether it did.
     bool Refaire();
+
+private:
+    // A token at pion of the current board goes on falling: the cell below is empty.
+    bool PeutDescendre(TCase pion) const;
+    // What the four-in-a-row test finds through a cell of the current board: the last
+    // direction it examined, and that direction's runs behind and ahead of the cell.
+    struct TAlignement {
+        uint8_t Direction = 0;
+        int32_t Arriere = 0;
+        int32_t Avant = 0;
+        bool Gagne() const { return Arriere + Avant + 1 >= 4; }
+    };
+    // The one computation of a line, for Alignement and LigneGagnante.
+    TAlignement ChercherAlignement(TCase depuis) const;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "forms/couleurs_f.h"
 #include "plateau_ascii.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QPushButton>
@@ -534,6 +535,135 @@ TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
     refaire();
     EXPECT_EQ(partie()->Coup, 0);
     EXPECT_FALSE(in->MenuItemRefaire->isEnabled());
+}
+
+// ---- What a player hears of a command that does nothing -------------------------------
+
+// The news a reader was told last: the notification the status bar shows.
+QString nouvelleDite;
+void capterNouvelle(QAccessibleEvent *e)
+{
+    QAccessibleInterface *objet = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && objet && objet->role() == QAccessible::Notification)
+        nouvelleDite = objet->text(QAccessible::Name);
+}
+
+// A window with a reader present, the board having the keyboard, so that news is told at once.
+class LecteurTest : public CommandesTest {
+public:
+    void ouvrirPartie(const TGorvane &g) { FenetreTest::ouvrir(g); }
+
+protected:
+    void SetUp() override
+    {
+        CommandesTest::SetUp();
+        QAccessible::installUpdateHandler(capterNouvelle);
+        lecteurPresent(true);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(in->Plateau->hasFocus());
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        lecteurPresent(false);
+        CommandesTest::TearDown();
+    }
+    // Ctrl and the key of X11 code, as the window system reports it: what it said.
+    QString ctrl(quint32 code, Qt::Key cle)
+    {
+        nouvelleDite.clear();
+        toucheSysteme(form->windowHandle(), code, cle, {}, Qt::ControlModifier);
+        return nouvelleDite;
+    }
+    QString ctrlZ() { return ctrl(52, Qt::Key_Z); }
+    QString ctrlY() { return ctrl(29, Qt::Key_Y); }
+};
+
+// Défaire and Refaire held back or with nothing to do: the window knows why, by the path
+// taken, and the words say it.
+TEST_F(LecteurTest, undoAndRedoOffSayWhyForEachPath)
+{
+    TGorvane plein;
+    for (char c : std::string("126613431456475467333341527215612225546777"))
+        plein.JouerCoup(c - '0');
+    ASSERT_FALSE(plein.PartieGagnee());
+    TGorvane defaite = partieJouee({3, 3});
+    defaite.Defaire();
+    const QString gagnee = QStringLiteral("Défaire indisponible, la partie est gagnée.");
+    const QString ouverte =
+        QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire.");
+    const QString rienADefaire = QStringLiteral("Rien à défaire.");
+    const QString rienARefaire = QStringLiteral("Rien à refaire.");
+    struct Cas {
+        const char *chemin;
+        std::function<void(LecteurTest &)> avant;
+        char touche;  // Ctrl+Z or Ctrl+Y
+        QString dit;
+    };
+    const auto rien = [](LecteurTest &) {};
+    const auto nouvelle = [](LecteurTest &t) { t.nouvelle(); };
+    // clang-format off
+    const std::vector<Cas> cas = {
+        {"no game", rien, 'z', rienADefaire},
+        {"no game", rien, 'y', rienARefaire},
+        {"a new game", nouvelle, 'z', rienADefaire},
+        {"a new game", nouvelle, 'y', rienARefaire},
+        {"won by play", [](LecteurTest &t) { t.nouvelle(); t.jouer({1, 2, 1, 2, 1, 2, 1}); }, 'z', gagnee},
+        {"opened, won", [](LecteurTest &t) { t.ouvrirPartie(partieGagnee()); }, 'z', gagnee},
+        {"opened under way", [](LecteurTest &t) { t.ouvrirPartie(partieJouee({3, 3})); }, 'z', ouverte},
+        {"opened full without a winner", [&](LecteurTest &t) { t.ouvrirPartie(plein); }, 'z', ouverte},
+        {"opened after an undo", [&](LecteurTest &t) { t.ouvrirPartie(defaite); }, 'y',
+         QStringLiteral("Refaire indisponible sur une partie ouverte, jusqu'au prochain Défaire.")},
+        {"opened after an undo, then a move over the redo",
+         [&](LecteurTest &t) { t.ouvrirPartie(defaite); t.jouer({5}); }, 'y', rienARefaire},
+        {"undone to the start", [](LecteurTest &t) { t.nouvelle(); t.jouer({4}); t.defaire(); }, 'z', rienADefaire},
+    };
+    // clang-format on
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.chemin);
+        recreer();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        c.avant(*this);
+        EXPECT_EQ(c.touche == 'z' ? ctrlZ() : ctrlY(), c.dit) << c.touche;
+    }
+}
+
+// A key held down repeats its press: one token is played, not one more at each repetition
+// once it rests.
+TEST_F(CommandesTest, aKeyHeldDownPlaysOneToken)
+{
+    struct Cas {
+        const char *touche;
+        std::function<void()> choisir;  // what comes before the key
+        Qt::Key cle;
+        QString texte;
+    };
+    const std::vector<Cas> cas = {
+        {"Space on a cell", [this] { toucheSysteme(form->windowHandle(), 113, Qt::Key_Left); }, Qt::Key_Space,
+         QStringLiteral(" ")},
+        {"a digit", [] {}, Qt::Key_1, QStringLiteral("1")},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.touche);
+        recreer();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        nouvelle();
+        c.choisir();
+        QWindow *fenetre = form->windowHandle();
+        QTest::simulateEvent(fenetre, true, c.cle, Qt::NoModifier, c.texte, false);
+        tomber();
+        ASSERT_EQ(partie()->Coup, 1);
+        for (int repetition = 0; repetition < 3; ++repetition) {
+            QTest::simulateEvent(fenetre, false, c.cle, Qt::NoModifier, c.texte, true);
+            QTest::simulateEvent(fenetre, true, c.cle, Qt::NoModifier, c.texte, true);
+            tomber();
+        }
+        QTest::simulateEvent(fenetre, false, c.cle, Qt::NoModifier, c.texte, false);
+        EXPECT_EQ(partie()->Coup, 1);
+    }
 }
 
 // ---- A command during a fall -----------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -250,6 +253,22 @@ TEST(CheminParametres, besideTheProgramWhenThereOrWritableOutsideUsrElseInTheUse
     ASSERT_TRUE(personne.revenir());
     for (const QString &d : {portable, lectureSeule})
         QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);  // for its removal
+}
+
+// Root may write anywhere: a program installed in any folder under /usr, which belongs to the
+// package manager, still keeps its colours in the user's folder, not beside itself.
+TEST(CheminParametres, aProgramUnderUsrRunByRootKeepsItsFileInTheUsersConfiguration)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may write under /usr: the rule decides nothing for another user";
+    const QString configuration =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/gorvane/GRV.ini");
+    for (const char *dossier : {"/usr/games", "/usr/local/bin", "/usr/bin"}) {
+        const QString chemin = QString::fromLatin1(dossier);
+        ASSERT_TRUE(QFileInfo(chemin).isWritable()) << dossier;
+        ASSERT_FALSE(QFileInfo::exists(chemin + QStringLiteral("/GRV.ini"))) << dossier;
+        EXPECT_EQ(CheminParametres(QStringLiteral("GRV.ini"), chemin), configuration) << dossier;
+    }
 }
 
 }  // namespace

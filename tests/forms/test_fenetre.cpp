@@ -56,7 +56,7 @@ std::string FiltresMontres(TDemandeFichier demande)
         if (QWidget *modale = QApplication::activeModalWidget())
             modale->close();
     });
-    TModalesQt().Fichier(nullptr, demande);
+    TModalesPlateforme().Fichier(nullptr, demande);
     return lignes.join(QLatin1Char('\n')).toStdString();
 }
 

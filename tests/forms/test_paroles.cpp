@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -88,37 +89,65 @@ TEST(Paroles, keysAndCommandsThatDoNothing)
     EXPECT_EQ(EnregistreeDite(QStringLiteral("partie1.grv")), QStringLiteral("Partie enregistrée dans partie1.grv."));
 }
 
-TEST(Paroles, undoAndRedoHeldBackSayWhy)
+TEST(Paroles, shiftOrTheKeypadOnTheDigitRowNamesTheSignOfEachAzertyKey)
 {
-    const TGorvane gagnee = partieJouee({1, 2, 1, 2, 1, 2, 1});
-    const TGorvane enCours = partieJouee({3, 3});
-    TGorvane defaite = partieJouee({3, 3});
-    defaite.Defaire();
-    const TGorvane vide;
+    // What each key of the French digit row types alone, in words where a voice may skip it.
+    struct Cas {
+        const char *signe;
+        const char *dit;
+    };
+    const std::array<Cas, 7> cas = {{{"&", "et commercial"},
+                                     {"é", "é"},
+                                     {"\"", "guillemet"},
+                                     {"'", "apostrophe"},
+                                     {"(", "parenthèse ouvrante"},
+                                     {"-", "tiret"},
+                                     {"è", "è"}}};
+    for (int colonne = 1; colonne <= 7; ++colonne) {
+        const Cas &c = cas[static_cast<size_t>(colonne - 1)];
+        SCOPED_TRACE(c.signe);
+        EXPECT_EQ(ChiffreIgnoreDit(false, colonne, QString::fromUtf8(c.signe)),
+                  QStringLiteral("Touche sans Maj, %1 pour la colonne %2.").arg(QString::fromUtf8(c.dit)).arg(colonne));
+    }
+}
+
+TEST(Paroles, undoAndRedoNameEveryCellThatChanged)
+{
+    TGorvane un = partieJouee({4, 4});
+    un.Defaire();
+    // 1 then 2, both undone, then 5: board 2 is the abandoned line's, three cells from board 1.
+    TGorvane abandon = partieJouee({1, 2});
+    abandon.Defaire();
+    abandon.Defaire();
+    abandon.JouerCoup(5);
+    abandon.Refaire();
+    // 1 then 2, both undone, then 2: board 2 differs from board 1 in two cells.
+    TGorvane deux = partieJouee({1, 2});
+    deux.Defaire();
+    deux.Defaire();
+    deux.JouerCoup(2);
+    deux.Refaire();
     struct Cas {
         const char *nom;
-        const TGorvane *partie;
-        QString defaire;
-        QString refaire;
+        QString dit;
+        QString attendu;
     };
     // clang-format off
     const std::vector<Cas> cas = {
-        {"no game", nullptr, QStringLiteral("Rien à défaire."), QStringLiteral("Rien à refaire.")},
-        {"no move", &vide, QStringLiteral("Rien à défaire."), QStringLiteral("Rien à refaire.")},
-        {"won", &gagnee, QStringLiteral("Défaire indisponible, la partie est gagnée."), QStringLiteral("Rien à refaire.")},
-        {"opened under way", &enCours,
-         QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire."),
-         QStringLiteral("Rien à refaire.")},
-        {"opened after an undo", &defaite,
-         QStringLiteral("Défaire indisponible sur une partie ouverte, jusqu'au prochain coup ou Refaire."),
-         QStringLiteral("Refaire indisponible sur une partie ouverte, jusqu'au prochain Défaire.")},
+        {"one cell", DefaireDit(un, 2), QStringLiteral("Coup défait, colonne 4, ligne 2 vidée. Au tour du joueur 2.")},
+        {"two cells, redone", RefaireDit(deux, 1),
+         QStringLiteral("Coup refait, joueur 1 en colonne 1, ligne 1 et joueur 2 en colonne 2, ligne 1. Au tour du joueur 1.")},
+        {"three cells", RefaireDit(abandon, 1),
+         QStringLiteral("Coup refait, joueur 1 en colonne 1, ligne 1, joueur 2 en colonne 2, ligne 1 et colonne 5, ligne 1 vidée. "
+                        "Au tour du joueur 1.")},
     };
     // clang-format on
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(DefaireRefuseDit(c.partie), c.defaire);
-        EXPECT_EQ(RefaireRefuseDit(c.partie), c.refaire);
-    }
+    for (const Cas &c : cas)
+        EXPECT_EQ(c.dit, c.attendu) << c.nom;
+    deux.Defaire();
+    EXPECT_EQ(DefaireDit(deux, 2),
+              QStringLiteral(
+                  "Coup défait, joueur 1 en colonne 2, ligne 1 et colonne 1, ligne 1 vidée. Au tour du joueur 2."));
 }
 
 TEST(Paroles, theWinSaysItsLineOnceAndItsCellsSayTheyWon)
@@ -193,10 +222,11 @@ TEST(Paroles, everyTextSaysItsSignsInWords)
 {
     // Orca reads these signs aloud at its default punctuation level.
     const TGorvane g = partieJouee({1, 2, 1, 2, 1, 2, 1});
-    for (const QString &texte : {EtatDit(&g, true, CtrlN), EtatDit(nullptr, true, CtrlN), NouvelleDite(&g, CtrlN),
-                                 DescriptionPlateau(TCouleurs{}), RefaireDit(g, 6), DefaireDit(g, 7), OuverteDite(&g, CtrlN),
-                                 DefaireRefuseDit(&g), CommentJouerDit(), ChoixPendantChuteDit(),
-                                 CouleursParDefautDites(TCouleurs{}), ChiffreIgnoreDit(false, 5, QStringLiteral("("))})
+    for (const QString &texte :
+         {EtatDit(&g, true, CtrlN), EtatDit(nullptr, true, CtrlN), NouvelleDite(&g, CtrlN),
+          DescriptionPlateau(TCouleurs{}), RefaireDit(g, 6), DefaireDit(g, 7), OuverteDite(&g, CtrlN),
+          DefaireRefuseDit(TRetenue::PartieGagnee), CommentJouerDit(), ChoixPendantChuteDit(),
+          CouleursParDefautDites(TCouleurs{}), ChiffreIgnoreDit(false, 5, QStringLiteral("("))})
         for (QChar signe : QStringLiteral("|()+:"))
             EXPECT_FALSE(texte.contains(signe)) << texte.toStdString();
 }

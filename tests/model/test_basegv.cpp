@@ -323,7 +323,7 @@ TEST(GorvanePasAPas, undoAndRedoWalkTheHistoryWithinItsBounds)
     EXPECT_FALSE(g.PeutRefaire());
 }
 
-TEST(GorvaneQuestions, overAndFullFollowTheBoardShown)
+TEST(GorvaneQuestions, fullFollowsTheBoardShown)
 {
     // 42 moves and no line.
     TGorvane plein;
@@ -335,21 +335,19 @@ TEST(GorvaneQuestions, overAndFullFollowTheBoardShown)
         const char *nom;
         TGorvane partie;
         bool pleine;
-        bool terminee;
     };
     TGorvane defaite = plein;
     defaite.Defaire();
     const std::vector<Cas> cas = {
-        {"new game", TGorvane{}, false, false},
-        {"under way", partieJouee({4, 4, 3}), false, false},
-        {"won", partieJouee({1, 2, 1, 2, 1, 2, 1}), false, true},
-        {"full", plein, true, true},
-        {"full, one move undone", defaite, false, false},
+        {"new game", TGorvane{}, false},
+        {"under way", partieJouee({4, 4, 3}), false},
+        {"won", partieJouee({1, 2, 1, 2, 1, 2, 1}), false},
+        {"full", plein, true},
+        {"full, one move undone", defaite, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(c.partie.PlateauPlein(), c.pleine);
-        EXPECT_EQ(c.partie.PartieTerminee(), c.terminee);
     }
 }
 
@@ -382,14 +380,15 @@ TEST(GorvaneQuestions, theWinningLineRunsThroughTheRestingTokenAlongItsDirection
     struct Cas {
         const char *nom;
         std::vector<int> coups;
-        TCase posee;
-        std::vector<TCase> ligne;
+        std::vector<TCase> ligne;  // from its left end, its bottom when upright
     };
     // Column and row differ along every line: a swapped pair would show.
     const std::vector<Cas> cas = {
-        {"upright", {2, 3, 2, 3, 2, 3, 2}, {2, 4}, {{2, 4}, {2, 3}, {2, 2}, {2, 1}}},
-        {"across, closed in the middle", {1, 1, 2, 2, 4, 4, 3}, {3, 1}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
-        {"rising", {1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"upright", {2, 3, 2, 3, 2, 3, 2}, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+        {"across, closed in the middle", {1, 1, 2, 2, 4, 4, 3}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {"rising", {1, 2, 2, 3, 3, 4, 3, 4, 4, 7, 4}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"falling", {4, 3, 3, 2, 2, 1, 2, 1, 1, 7, 1}, {{1, 4}, {2, 3}, {3, 2}, {4, 1}}},
+        {"five, two runs joined", {1, 1, 2, 2, 4, 4, 5, 5, 3}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -397,16 +396,12 @@ TEST(GorvaneQuestions, theWinningLineRunsThroughTheRestingTokenAlongItsDirection
         for (int colonne : c.coups)
             g.JouerCoup(colonne);
         ASSERT_EQ(g.Gagnant, 1);
-        std::vector<TCase> ligne = g.CasesAlignees(c.posee);
-        std::vector<TCase> attendue = c.ligne;
-        const auto ordre = [](TCase a, TCase b) {
-            return a.Colonne != b.Colonne ? a.Colonne < b.Colonne : a.Ligne < b.Ligne;
-        };
-        std::sort(ligne.begin(), ligne.end(), ordre);
-        std::sort(attendue.begin(), attendue.end(), ordre);
-        EXPECT_EQ(ligne, attendue);
+        EXPECT_EQ(g.LigneGagnante(), c.ligne);
+        // Another board shown: the line is not on it.
+        g.Defaire();
+        EXPECT_TRUE(g.LigneGagnante().empty());
     }
-    EXPECT_TRUE(TGorvane{}.CasesAlignees({1, 1}).empty()) << "no test yet";
+    EXPECT_TRUE(partieJouee({4, 4, 3}).LigneGagnante().empty()) << "no winner";
 }
 
 #ifndef NDEBUG
