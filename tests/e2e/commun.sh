@@ -12,15 +12,10 @@ unset WAYLAND_DISPLAY
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 PID=
 GESTIONNAIRE=
-# Waits, 30 s at most, for the desktop's cache tools a start of the program leaves running
+# Waits, 60 s at most, for the desktop's cache tools a start of the program leaves running
 # on the folders of its registration, here under $TEMP; fails when they do not end.
-attendre_outils() {
-    for i in $(seq 1 300); do
-        pgrep -f -- "$TEMP/" >/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+outils_finis() { ! pgrep -f -- "$TEMP/" >/dev/null; }
+attendre_outils() { attendre_que 60 outils_finis; }
 terminer() {
     if [ -n "$PID" ]; then
         kill "$PID" 2>/dev/null || true
@@ -42,26 +37,32 @@ echec() { echo "FAIL: $*" >&2; exit 1; }
 demarrer_openbox() {
     XDG_CACHE_HOME=$TEMP/openbox openbox --sm-disable >/dev/null 2>&1 &
     GESTIONNAIRE=$!
-    for i in $(seq 1 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    echec "openbox did not start"
+    attendre_que 30 openbox_gere || echec "openbox did not start"
 }
+openbox_gere() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# Waits for the visible window named $1 (a regular expression) and prints its id.
+# Waits for the visible window named $1 (a regular expression) to have the keyboard and be
+# drawn, and prints its id.
 attendre_dialogue() {
-    timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1 || echec "no window named $1"
+    local id
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || echec "no window named $1"
+    attendre_que 30 prete "$id" || echec "the window named $1 has not the keyboard, or is not drawn"
+    echo "$id"
 }
 
 # Starts the program with the given arguments and waits for its main window.
 demarrer() {
     "$GRV" "$@" &
     PID=$!
-    FENETRE=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvel's Gorvane" | head -n 1) ||
+    FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name "Zorvel's Gorvane" | head -n 1) ||
         echec "no main window"
+    activer
+}
+
+# Gives FENETRE the keyboard, waits until it has it and is drawn, and reads its geometry.
+activer() {
     xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
-    sleep 0.5
+    attendre_que 30 prete "$FENETRE" || echec "the window $FENETRE has not the keyboard, or is not drawn"
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"  # X, Y, WIDTH, HEIGHT
 }
 
@@ -74,12 +75,13 @@ arreter() {
     kill "$PID" 2>/dev/null || true
     wait "$PID" 2>/dev/null || true
     PID=
-    for i in $(seq 1 50); do
-        xdotool search --onlyvisible --name "Zorvel's Gorvane" >/dev/null || return 0
-        sleep 0.1
-    done
-    echec "the main window did not close"
+    attendre_que 30 sans_fenetre || echec "the main window did not close"
 }
+sans_fenetre() { ! xdotool search --onlyvisible --name "Zorvel's Gorvane" >/dev/null; }
+
+# The window $1 is on screen, or not.
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+cachee() { ! visible "$1"; }
 
 # A text as a regular expression that matches it alone.
 litteral() { printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
@@ -87,10 +89,8 @@ litteral() { printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
 # Waits for the main window whose caption matches the regular expression $1, started by
 # something else than demarrer; sets FENETRE, PID and the geometry as demarrer does.
 attendre_fenetre() {
-    FENETRE=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) ||
+    FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1) ||
         echec "no window named $1"
     PID=$(xdotool getwindowpid "$FENETRE") || echec "no process behind window $FENETRE"
-    xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
+    activer
 }

@@ -7,7 +7,8 @@ demarrer_openbox
 demarrer
 xdotool key ctrl+c
 DIALOGUE=$(attendre_dialogue "^Personnalisation des couleurs$")
-sleep 0.5
+actions_listees() { xprop -id "$DIALOGUE" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q ' = '; }
+attendre_que 30 actions_listees || echec "openbox lists no allowed action"
 proprietes=$(xprop -id "$DIALOGUE" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_ALLOWED_ACTIONS _MOTIF_WM_HINTS)
 echo "$proprietes"
 
@@ -30,13 +31,18 @@ grep -q "minimum size: 217 by 259" <<<"$normales" && grep -q "maximum size: 217 
     echec "its size is not fixed: $normales"
 
 # Minimised as the title bar's button or a pager asks (WM_CHANGE_STATE): both windows are
-# back on screen at once.
+# back on screen at once. The dialog's state as openbox sets it (WM_STATE) is followed from
+# before the request: it goes Iconic, then Normal again.
+xprop -id "$DIALOGUE" -spy WM_STATE >"$TEMP/etat" 2>&1 &
+espion=$!
+attendre_que 30 grep -q Normal "$TEMP/etat" || echec "the dialog has no WM_STATE: $(cat "$TEMP/etat")"
 xdotool windowminimize "$DIALOGUE"
-sleep 1.5
-visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-visible "$FENETRE" || echec "the main window stays hidden once the dialog was minimised"
-visible "$DIALOGUE" || echec "the dialog stays hidden once minimised"
+revenu() { sed -n '/Iconic/,$p' "$TEMP/etat" | grep -q Normal; }
+attendre_que 30 revenu || echec "the dialog stays hidden once minimised: $(tr -s '\n\t' ' ' <"$TEMP/etat")"
+kill "$espion" && wait "$espion" 2>/dev/null || true
+attendre_que 30 visible "$FENETRE" || echec "the main window stays hidden once the dialog was minimised"
+visible "$DIALOGUE" || echec "the dialog is not on screen once back"
+attendre_que 30 prete "$DIALOGUE" || echec "the dialog has not the keyboard back"
 xdotool key Escape
-for i in $(seq 1 30); do visible "$DIALOGUE" || break; sleep 0.1; done
-visible "$DIALOGUE" && echec "Escape did not close the dialog"
+attendre_que 30 cachee "$DIALOGUE" || echec "Escape did not close the dialog"
 echo "transient for $FENETRE, $type, ${D_WIDTH}x${D_HEIGHT}; allowed: $actions; minimised, both are back"

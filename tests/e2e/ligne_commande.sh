@@ -58,7 +58,7 @@ for cas in "${FENETRES[@]}"; do
     titre=${cas#*|}
     "$GRV" "${arguments[@]}" &
     PID=$!
-    trouvee=$(timeout 20 xdotool search --sync --onlyvisible --name "^$(litteral "$titre")\$" | head -n 1) ||
+    trouvee=$(timeout 30 xdotool search --sync --onlyvisible --name "^$(litteral "$titre")\$" | head -n 1) ||
         echec "GRV ${arguments[*]}: no window named $titre"
     [ "$(xdotool getwindowpid "$trouvee")" = "$PID" ] || echec "GRV ${arguments[*]}: the window is another program's"
     autres=$(xdotool search --onlyvisible --pid "$PID" | grep -vx "$trouvee" || true)
@@ -76,15 +76,16 @@ printf '\006' | dd of="$latin1" bs=1 seek=4 conv=notrunc status=none   # Coup 6 
 printf '\000' | dd of="$latin1" bs=1 seek=15 conv=notrunc status=none  # no winner yet
 "$GRV" "$latin1" &
 PID=$!
-FENETRE=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zorvel's Gorvane \[�t�\.grv\]$" | head -n 1) ||
+FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name "^Zorvel's Gorvane \[�t�\.grv\]$" | head -n 1) ||
     echec "no window named after the Latin-1 game: $(xdotool search --onlyvisible --pid "$PID" getwindowname 2>&1)"
-xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
-sleep 0.3
+activer
+mesurer
+# The winning move; its token rests in column 1, row 4, then the game is saved.
 xdotool key 1
-sleep 0.8
+attendre_que 30 case_est 1 4 ffff00 || echec "the winning token did not rest at (1, 4)"
 xdotool key ctrl+e
-for i in $(seq 1 50); do cmp -s "$latin1" "$FIXTURE" && break; sleep 0.1; done
-cmp "$latin1" "$FIXTURE" || echec "the Latin-1 game was not saved back under its own name"
+attendre_que 30 cmp -s "$latin1" "$FIXTURE" || cmp "$latin1" "$FIXTURE" ||
+    echec "the Latin-1 game was not saved back under its own name"
 [ "$(ls | wc -l)" = 5 ] || echec "other files beside the saved games: $(ls)"
 arreter
 echo "GRV \\xe9t\\xe9.grv: opened, played and saved under its own bytes"

@@ -8,13 +8,12 @@ mesurer
 jouer_victoire 1 || echec "the game to a win went wrong"
 
 xdotool key ctrl+e
-DIALOGUE=$(timeout 10 xdotool search --sync --onlyvisible --name "Spécifiez un nom" | head -n 1) || echec "no save dialog"
+DIALOGUE=$(timeout 30 xdotool search --sync --onlyvisible --name "Spécifiez un nom" | head -n 1) || echec "no save dialog"
 xdotool windowactivate --sync "$DIALOGUE" 2>/dev/null || xdotool windowfocus --sync "$DIALOGUE"
-sleep 0.3
+attendre_que 30 prete "$DIALOGUE" || echec "the save dialog has not the keyboard, or is not drawn"
 xdotool type --delay 20 "$TEMP/victoire"
 xdotool key Return
-for i in $(seq 1 50); do [ -f "$TEMP/victoire.grv" ] && break; sleep 0.1; done
-[ -f "$TEMP/victoire.grv" ] || echec "no file saved (the default extension should be added)"
+attendre_que 30 test -f "$TEMP/victoire.grv" || echec "no file saved (the default extension should be added)"
 cmp "$TEMP/victoire.grv" "$FIXTURE" || echec "the saved game differs from the expected bytes"
 xdotool search --name "Zorvel's Gorvane \[$TEMP/victoire.grv\]" >/dev/null || echec "the caption does not name the file"
 echo "won by keys and clicks, blink seen in both phases, saved byte for byte"

@@ -11,27 +11,18 @@ inventaire() {
         -printf '%p %s ' -exec sh -c 'md5sum <"$1" | cut -d" " -f1' _ {} \; -o -printf '%p ?\n' | sort
 }
 # Waits until the window $1 is gone.
-attendre_fin() {
-    for i in $(seq 1 50); do
-        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
-        sleep 0.1
-    done
-    echec "$2 did not close"
-}
+attendre_fin() { attendre_que 30 cachee "$1" || echec "$2 did not close"; }
 
 AVANT=$(inventaire)
 demarrer
 xdotool key ctrl+o
 dialogue=$(attendre_dialogue "^Spécifiez un nom de partie sauvegardée$")
-sleep 0.5
 xdotool key Escape
 attendre_fin "$dialogue" "the open dialog"
 xdotool key ctrl+c
 couleurs=$(attendre_dialogue "^Personnalisation des couleurs$")
-sleep 0.3
 xdotool key Return  # "Changer" of the background has the focus
 choix=$(attendre_dialogue "^Sélectionner une couleur$")
-sleep 0.5
 xdotool key Escape
 attendre_fin "$choix" "the colour chooser"
 xdotool key Escape

@@ -24,18 +24,12 @@ else
         --idle-time=0 --no-config --log="$TEMP/weston.log" &
 fi
 PID=$!
-for i in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/grv" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/grv" ] || { cat "$TEMP/weston.log" >&2; echec "weston did not start"; }
+attendre_que 30 test -S "$XDG_RUNTIME_DIR/grv" || { cat "$TEMP/weston.log" >&2; echec "weston did not start"; }
 
 if [ -z "$SEUL" ]; then
     # The X keyboard on the compositor's window, as a window manager would give it.
-    fenetre=
-    for i in $(seq 1 100); do
-        fenetre=$(xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}')
-        [ -n "$fenetre" ] && break
-        sleep 0.1
-    done
-    [ -n "$fenetre" ] || echec "no window of the compositor on the X server"
+    compositeur() { fenetre=$(xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}') && [ -n "$fenetre" ]; }
+    attendre_que 30 compositeur || echec "no window of the compositor on the X server"
     xdotool windowfocus --sync "$fenetre"
 
     env -u DISPLAY WAYLAND_DISPLAY=grv QT_QPA_PLATFORM=wayland "$GRV" >"$TEMP/sortie" 2>&1 &
