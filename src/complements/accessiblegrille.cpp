@@ -21,18 +21,10 @@ const char *const ProprieteBarreFenetre = "grvBarreDeFenetre";
 
 bool barreDeFenetre(const QObject *objet) { return objet && objet->property(ProprieteBarreFenetre).toBool(); }
 
-// An empty text with a caret that moves: what a reader needs to hear of a change that
-// leaves the focus where it is. Orca 43 keeps a copy of the screen for its review (the keypad)
-// until the focus moves, its caret moves, or the window changes; a caret moved by the
-// program, not by a reading key, is not spoken. Empty, the text adds nothing to the review
-// of the screen: the object and its children are reviewed as before. The standard way,
-// where a reader refreshes its review on its own, needs nothing of this: Windows' readers
-// are not handed the text (UI Automation would offer it as a document to read).
-#ifdef Q_OS_WIN
-constexpr bool CurseurPourLaRevue = false;
-#else
-constexpr bool CurseurPourLaRevue = true;
-#endif
+// An empty text whose caret moves where the reader stands at each change of the board, where
+// the reader policy asks for it (voixlecteur.h). Empty, it adds nothing to the review of the
+// screen: the object and its children are reviewed as before.
+bool curseurPourLaRevue() { return PolitiqueLecteur().CurseurPourLaRevue; }
 
 class TCurseurSeul : public QAccessibleTextInterface {
 public:
@@ -113,7 +105,7 @@ public:
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface && CurseurPourLaRevue)
+        if (type == QAccessible::TextInterface && curseurPourLaRevue())
             return static_cast<QAccessibleTextInterface *>(this);
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
     }
@@ -127,7 +119,8 @@ public:
     int rowIndex() const override { return ligne_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
+    // None, as the reader policy's board says (voixlecteur.h).
+    QAccessibleInterface *table() const override { return nullptr; }
 
 private:
     const int ligne_;
@@ -135,9 +128,8 @@ private:
 };
 
 // The widget as a grid of cells: the column headers, then the cells row by row, then the
-// widget's own child widgets. Not a table for a reader: Orca reads a table's whole row at
-// every change of row, and the headers at every change of column, where a player wants the
-// cell reached; the cells still answer by row and column through the table interface.
+// widget's own child widgets. A canvas, not a table, for a reader (the reader policy's board,
+// voixlecteur.h); the cells still answer by row and column through the table interface.
 class TAccessibleGrille : public QAccessibleWidget, public QAccessibleTableInterface, public TCurseurSeul {
 public:
     TAccessibleGrille(QWidget *zone, TAvecGrilleAccessible &source)
@@ -234,7 +226,7 @@ public:
     {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface *>(this);
-        if (type == QAccessible::TextInterface && CurseurPourLaRevue)
+        if (type == QAccessible::TextInterface && curseurPourLaRevue())
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -303,7 +295,7 @@ private:
     void rafraichirRevue()
     {
         QAccessibleInterface *lieu = lue();
-        if (auto *curseur = dynamic_cast<TCurseurSeul *>(lieu); curseur && CurseurPourLaRevue)
+        if (auto *curseur = dynamic_cast<TCurseurSeul *>(lieu); curseur && curseurPourLaRevue())
             curseur->Bouger(lieu);
     }
     static void signaler(QAccessibleInterface *iface, QAccessible::Event type)
@@ -366,9 +358,16 @@ void TAccessibleGrille::SignalerTout()
     const QStringList avant = textes_;
     const QStringList entetesAvant = entetes_;
     retenir();
-    for (int i = 0; i < textes_.size(); ++i)
-        if (premiere || textes_[i] != avant.value(i))
-            DireAuLecteur(cellAt(i / grille_.Colonnes, i % grille_.Colonnes), QAccessible::NameChanged, textes_[i]);
+    QAccessibleInterface *lieu = lue();
+    for (int i = 0; i < textes_.size(); ++i) {
+        if (!premiere && textes_[i] == avant.value(i))
+            continue;
+        QAccessibleInterface *cellule = cellAt(i / grille_.Colonnes, i % grille_.Colonnes);
+        if (cellule == lieu && PolitiqueLecteur().LieuRenommeParLeFocus)
+            signaler(lieu, QAccessible::Focus);
+        else
+            DireAuLecteur(cellule, QAccessible::NameChanged, textes_[i]);
+    }
     for (int c = 0; c < entetes_.size(); ++c)
         if (premiere || entetes_[c] != entetesAvant.value(c))
             DireAuLecteur(EnTete(c), QAccessible::NameChanged, entetes_[c]);
@@ -421,8 +420,10 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
     const std::function<QString()> Texte;
-    // A new notification for each piece of news: a reader asks for its text once it shows, and
-    // a new object has no text a reader kept. The last few still answer a reader that asks late.
+    // The bar's name as last told with the news.
+    QString NomDit;
+    // A new notification for each piece of news (the reader policy, voixlecteur.h); the last
+    // few still answer a reader that asks late.
     QList<QAccessible::Id> Nouvelles;
 };
 
@@ -434,9 +435,8 @@ TTexteLu *texteLuDe(const QStatusBar *barre)
     return nullptr;
 }
 
-// A piece of news in the status bar: a notification, which readers speak as it shows whatever
-// they stand on; in a status bar, without saying the word "notification" first. It takes no
-// room on the screen, so that a review of the screen never reads old news.
+// A piece of news in the status bar: a notification, shown or announced as the reader policy
+// says. It takes no room on the screen, so that a review of the screen never reads old news.
 class TAccessibleNouvelle : public QAccessibleInterface {
 public:
     TAccessibleNouvelle(QStatusBar *barre, const QString &texte) : barre_(barre), texte_(texte) {}
@@ -455,6 +455,8 @@ public:
     {
         QAccessible::State etat;
         etat.readOnly = true;
+        // Announced, it never shows: a reader reading the status bar leaves it out.
+        etat.invisible = PolitiqueLecteur().NouvelleAnnoncee();
         return etat;
     }
 
@@ -603,6 +605,13 @@ void AnnoncerSurBarre(QStatusBar *barre, const QString &texte)
     TTexteLu *texteLu = texteLuDe(barre);
     if (!texteLu || !QAccessible::isActive())
         return;
+    // The bar's name, the game's state in words, changes with the game while its line may
+    // not: a reader's copy of it is brought up to date first, which no reader speaks.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(barre);
+    if (const QString nom = iface->text(QAccessible::Name); nom != texteLu->NomDit) {
+        texteLu->NomDit = nom;
+        DireAuLecteur(iface, QAccessible::NameChanged, nom);
+    }
     auto *nouvelle = new TAccessibleNouvelle(barre, texte);
     texteLu->Nouvelles.append(QAccessible::registerAccessibleInterface(nouvelle));
     while (texteLu->Nouvelles.size() > 3)

@@ -11,11 +11,29 @@
 
 namespace {
 
-TVoieLecteur voie = TVoieLecteur::Indeterminee;
+TPolitiqueLecteur politique;
+
+// Qt's announcement: a reader speaks texte at once, interrupting what it was saying. Raised on
+// iface, which must be valid: Qt 6.8's AT-SPI bridge drops it otherwise.
+void annoncer([[maybe_unused]] QAccessibleInterface *iface, [[maybe_unused]] const QString &texte)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent annonce(iface, texte);
+    annonce.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&annonce);
+#endif
+}
 
 }  // namespace
 
-TVoieLecteur VoieLecteur() { return voie; }
+const TPolitiqueLecteur &PolitiqueLecteur()
+{
+    if (politique.Voie == TVoieLecteur::Indeterminee && QAccessible::isActive())
+        politique = PolitiquePlateforme(QT_VERSION >= QT_VERSION_CHECK(6, 8, 0));
+    return politique;
+}
+
+TVoieLecteur VoieLecteur() { return politique.Voie; }
 
 QString TexteParle(const QString &texte)
 {
@@ -33,8 +51,12 @@ QString TexteParle(const QString &texte)
 
 void AnnoncerAuLecteur(QAccessibleInterface *nouvelle, const QString &texte)
 {
+    if (PolitiqueLecteur().NouvelleAnnoncee()) {
+        annoncer(nouvelle, texte);
+        return;
+    }
     // The standard event: AT-SPI's "showing" state set, which Orca speaks for a notification
-    // wherever the focus is (Qt 6.4 gives the role as AT-SPI's notification).
+    // wherever the focus is.
     QAccessibleEvent montree(nouvelle, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&montree);
     AnnoncerSurLaPlateforme(nouvelle, texte);
@@ -46,18 +68,17 @@ void DireAuLecteur(QAccessibleInterface *iface, QAccessible::Event type, const Q
         return;
     QAccessibleEvent evenement(iface, type);
     QAccessible::updateAccessibility(&evenement);
-    if (!QAccessible::isActive())
-        return;
-    if (voie == TVoieLecteur::Indeterminee)
-        voie = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? TVoieLecteur::Annonce : VoiePlateforme();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt's own way to have a text spoken: the news, not a name kept true.
-    if (type == QAccessible::DescriptionChanged && !texte.isEmpty()) {
-        QAccessibleAnnouncementEvent annonce(iface, texte);
-        QAccessible::updateAccessibility(&annonce);
-    }
-#else
-    if (voie == TVoieLecteur::BusDeQt || voie == TVoieLecteur::NotificationUia)
+    switch (PolitiqueLecteur().Voie) {
+    case TVoieLecteur::Annonce:
+        // Qt's event carried the new name; a description said at once is news.
+        if (type == QAccessible::DescriptionChanged && !texte.isEmpty())
+            annoncer(iface, texte);
+        break;
+    case TVoieLecteur::BusDeQt:
+    case TVoieLecteur::NotificationUia:
         EnvoyerSurLeBus(iface, type, texte);
-#endif
+        break;
+    default:
+        break;
+    }
 }

@@ -23,14 +23,23 @@ const QString Connexion = QStringLiteral("a11y");
 
 }  // namespace
 
-TVoieLecteur VoiePlateforme()
+TPolitiqueLecteur PolitiquePlateforme(bool annonceDeQt)
 {
-    if (QDBusConnection(Connexion).isConnected())
-        return TVoieLecteur::BusDeQt;
-    qCWarning(lcLecteur).noquote()
-        << "Lecteur d'écran : pas de connexion de Qt au bus d'accessibilité ; les annonces du jeu passent par "
-           "les seuls événements standard, qu'un lecteur peut taire.";
-    return TVoieLecteur::EvenementsStandard;
+    TPolitiqueLecteur politique;
+    politique.CurseurPourLaRevue = true;
+    if (annonceDeQt) {
+        // Qt's events carry the new texts themselves.
+        politique.Voie = TVoieLecteur::Annonce;
+        politique.LieuRenommeParLeFocus = true;
+    } else if (QDBusConnection(Connexion).isConnected()) {
+        politique.Voie = TVoieLecteur::BusDeQt;
+    } else {
+        qCWarning(lcLecteur).noquote()
+            << "Lecteur d'écran : pas de connexion de Qt au bus d'accessibilité ; les annonces du jeu passent par "
+               "les seuls événements standard, qu'un lecteur peut taire.";
+        politique.Voie = TVoieLecteur::EvenementsStandard;
+    }
+    return politique;
 }
 
 void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)

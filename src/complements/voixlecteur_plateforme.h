@@ -5,8 +5,9 @@
 
 #include "complements/voixlecteur.h"
 
-// The way found on the first call made while a reader is active (Qt before 6.8).
-TVoieLecteur VoiePlateforme();
+// The reader policy of this platform, found on the first text told while a reader is active;
+// annonceDeQt: the running Qt raises QAccessibleAnnouncementEvent.
+TPolitiqueLecteur PolitiquePlateforme(bool annonceDeQt);
 // With the way BusDeQt: the text sent beside Qt's event, on Qt's own connection to the bus;
 // with NotificationUia, raised on the object's window as a UI Automation notification.
 void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte);

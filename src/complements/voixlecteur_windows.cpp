@@ -70,14 +70,19 @@ TLeverNotification &LeverNotification()
     return lever;
 }
 
-TVoieLecteur VoiePlateforme()
+TPolitiqueLecteur PolitiquePlateforme(bool)
 {
-    if (LeverNotification() && fonction<THoteDeFenetre>("UiaHostProviderFromHwnd"))
-        return TVoieLecteur::NotificationUia;
+    // The Qt this build uses (6.4) has no announcement: the game raises UI Automation's own.
+    TPolitiqueLecteur politique;
+    if (LeverNotification() && fonction<THoteDeFenetre>("UiaHostProviderFromHwnd")) {
+        politique.Voie = TVoieLecteur::NotificationUia;
+        return politique;
+    }
     qCWarning(lcLecteur).noquote()
         << "Lecteur d'écran : Windows n'offre pas UiaRaiseNotificationEvent ; les annonces du jeu passent par les "
            "seuls événements standard, qu'un lecteur peut taire.";
-    return TVoieLecteur::EvenementsStandard;
+    politique.Voie = TVoieLecteur::EvenementsStandard;
+    return politique;
 }
 
 void EnvoyerSurLeBus(QAccessibleInterface *iface, QAccessible::Event type, const QString &texte)

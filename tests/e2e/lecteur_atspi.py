@@ -6,6 +6,7 @@
   lecteur_atspi.py plateau             the board's name and description, on two lines
   lecteur_atspi.py statut              the status line's text
   lecteur_atspi.py ecouter MS TOUCHE   presses the key and prints what a reader is told in MS ms
+                                       (the news, shown or announced, as "nouvelle|ROLE|TEXT")
 """
 import subprocess
 import sys
@@ -81,6 +82,9 @@ def main(arguments):
                 if evenement.detail1 != 1 or source.getRoleName() != "notification":
                     return
                 ligne = "nouvelle|%s|%s" % (source.getRoleName(), source.name)
+            elif evenement.type.startswith("object:announcement"):
+                # The news announced (Qt 6.8 and later): the text is the event's.
+                ligne = "nouvelle|%s|%s" % (source.getRoleName(), evenement.any_data)
             elif evenement.detail1 == 1:
                 ligne = "focus|%s|%s" % (source.getRoleName(), source.name)
             else:
@@ -90,7 +94,7 @@ def main(arguments):
                 entendu.append(ligne)
 
         for type_ in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                      "object:state-changed:focused", "object:state-changed:showing"):
+                      "object:state-changed:focused", "object:state-changed:showing", "object:announcement"):
             pyatspi.Registry.registerEventListener(entendre, type_)
         # The game learns of new listeners by a signal of its own: give it time.
         GLib.timeout_add(800, lambda: subprocess.run(["xdotool", "key", arguments[2]]) and False)

@@ -60,6 +60,9 @@ export LANG=fr_FR.UTF-8 LANGUAGE=fr 2>/dev/null
 
 # Speech into the file. The audio output is never opened by this module, but
 # speech-dispatcher refuses to start without one that initialises: a null ALSA device.
+# Its charset is UTF-8 under another name: speech-dispatcher 0.12's generic module hands a
+# key or a character Orca says (its echo of a digit) to the command after freeing it, unless
+# it recodes it, into a copy.
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
@@ -74,7 +77,7 @@ GenericExecuteSynth "echo '\$DATA' >> $PAROLE"
 GenericCmdDependency "echo"
 GenericDelimiters ""
 AddVoice "fr" "MALE1" "fr"
-GenericLanguage "fr" "fr" "utf-8"
+GenericLanguage "fr" "fr" "UTF8"
 EOF
 
 # Polls, every 0.1 s and 10 s at most, until the command given succeeds.
@@ -152,7 +155,8 @@ attendre_silence() {
 # at (X, Y) in the window, "texte T" to type T, "azerty" to give the keyboard the French
 # layout; then, after a second "|", what Orca must have said during the step, texts
 # separated by ";" ("rien": nothing at all; "!T": not T; "1:T": T first, before anything
-# Orca says but its echo of the keys). The first step is the start, with no keys or with
+# Orca says but its echo of the keys); "{A|B}" in a text stands for A or B, where two Orcas'
+# own words differ (a role name Orca adds). The first step is the start, with no keys or with
 # "ouvrir F", a saved game named from the steps' folder, for the program to open. A file
 # given as second argument replaces the game of orca_partie.txt, and the arguments after it
 # are the program's too. The program starts in the scratch home, where its file dialogs open.
@@ -163,6 +167,22 @@ ETAPES=${2:-$(dirname "$0")/orca_partie.txt}
 ECHECS=()
 # Orca's echo of the keys pressed, alone on their line.
 ECHO='^((contrôle|Contrôle|maj|Maj)( gauche| droite)?|[0-9a-zA-Z&]|espace|entrée|échap|tabulation|point|F10|menu|Menu) *$'
+# The transcript read as text whatever bytes a line holds, never as "binary file matches".
+sans_echo() { grep -a -Ev "$ECHO" || true; }
+# Whether $1 holds (or with "debut", starts with) the expected text $2, one of its variants.
+contient() {
+    local texte=$1 attendu=$2 mode=${3:-} avant choix apres variante
+    if [[ $attendu =~ ^([^{]*)\{([^}]*)\}(.*)$ ]]; then
+        avant=${BASH_REMATCH[1]} choix=${BASH_REMATCH[2]} apres=${BASH_REMATCH[3]}
+        local -a variantes
+        IFS='|' read -ra variantes <<<"$choix|"  # an empty variant last kept
+        for variante in "${variantes[@]}"; do
+            contient "$texte" "$avant$variante$apres" "$mode" && return 0
+        done
+        return 1
+    fi
+    if [ "$mode" = debut ]; then [[ $texte == "$attendu"* ]]; else [[ $texte == *"$attendu"* ]]; fi
+}
 # $1's lines as one, its runs of spaces as one, as the expected texts are written: in PLAT.
 shopt -s extglob
 a_plat() {
@@ -181,7 +201,7 @@ attendre_dits() {
         for attendu in "$@"; do
             [[ $attendu == rien || $attendu == '!'* ]] && continue
             attendu=${attendu#1:}
-            [[ $PLAT == *"$attendu"* ]] || { MANQUE=$attendu; break; }
+            contient "$PLAT" "$attendu" || { MANQUE=$attendu; break; }
         done
         [ -z "$MANQUE" ] && return 0
         pause 0.1
@@ -193,7 +213,7 @@ attendre_dits() {
 verifier() {
     local titre=$1 dit=$2 attendu parle
     shift 2
-    a_plat "$(grep -Ev "$ECHO" <<<"$dit" || true)"
+    a_plat "$(sans_echo <<<"$dit")"
     parle=${PLAT##+( )}
     a_plat "$dit"
     dit=$PLAT
@@ -201,11 +221,11 @@ verifier() {
         if [ "$attendu" = rien ]; then
             [ -z "${dit// /}" ] || ECHECS+=("$titre: nothing was to be said, Orca said \"$dit\"")
         elif [ "${attendu:0:2}" = "1:" ]; then
-            [[ $parle == "${attendu:2}"* ]] ||
+            contient "$parle" "${attendu:2}" debut ||
                 ECHECS+=("$titre: \"${attendu:2}\" was not said first; Orca began \"${parle:0:90}\"")
         elif [ "${attendu:0:1}" = "!" ]; then
-            [[ $dit != *"${attendu:1}"* ]] || ECHECS+=("$titre: \"${attendu:1}\" was said again")
-        elif [[ $dit != *"$attendu"* ]]; then
+            ! contient "$dit" "${attendu:1}" || ECHECS+=("$titre: \"${attendu:1}\" was said again")
+        elif ! contient "$dit" "$attendu"; then
             ECHECS+=("$titre: \"$attendu\" was not said")
         fi
     done
@@ -253,7 +273,21 @@ for i in "${!LIGNES[@]}"; do
         for touche in $touches; do
             [ -n "$premiere" ] || sleep 0.2
             premiere=
-            xdotool key --clearmodifiers "$touche"
+            if [[ $touche =~ ^((ctrl|alt|shift)\+)+([^+]+)$ ]]; then
+                # Ctrl, Alt or Shift with a key, as a hand plays them: the modifier first, the
+                # key 0.2 s later. Orca 48 hears the keyboard apart from the game (not through
+                # Qt's bridge), and would echo a key pressed with its modifier (Ctrl+Q) after
+                # the box it opens, and cut what it says of it.
+                modificateurs=${touche%+*}
+                # shellcheck disable=SC2086 # one modifier a word
+                xdotool keydown --clearmodifiers ${modificateurs//+/ }
+                sleep 0.2
+                xdotool key "${BASH_REMATCH[3]}"
+                # shellcheck disable=SC2086
+                xdotool keyup ${modificateurs//+/ }
+            else
+                xdotool key --clearmodifiers "$touche"
+            fi
         done
     fi
     if ! attendre_dits "${ATTENDUS[@]}"; then

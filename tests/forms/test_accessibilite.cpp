@@ -24,6 +24,7 @@ struct Evenement {
     QString nom;
     int ligne = -1;
     int colonne = -1;
+    int curseur = -1;  // a moved caret's new offset
 };
 std::vector<Evenement> evenements;
 
@@ -36,6 +37,8 @@ void capturer(QAccessibleEvent *e)
         ev.ligne = cellule->rowIndex();
         ev.colonne = cellule->columnIndex();
     }
+    if (e->type() == QAccessible::TextCaretMoved)
+        ev.curseur = static_cast<QAccessibleTextCursorEvent *>(e)->cursorPosition();
     evenements.push_back(ev);
 }
 
@@ -76,11 +79,20 @@ protected:
             ? plateau()->tableInterface()->cellAt(in->Plateau->LigneLue(), in->Plateau->ColonneLue())
             : plateau();
     }
-    // The news a reader was last told: the latest notification shown, in the status bar.
+    // The news told, an event each: a notification of the status bar, shown or announced as
+    // the reader policy says.
+    static std::vector<Evenement> nouvelles()
+    {
+        std::vector<Evenement> dites;
+        std::copy_if(evenements.begin(), evenements.end(), std::back_inserter(dites),
+                     [](const Evenement &e) { return e.role == QAccessible::Notification; });
+        return dites;
+    }
+    // The news a reader was last told.
     static QString dit()
     {
-        const auto nouvelles = de(QAccessible::ObjectShow, QAccessible::Notification);
-        return nouvelles.empty() ? QString() : nouvelles.back().nom;
+        const auto dites = nouvelles();
+        return dites.empty() ? QString() : dites.back().nom;
     }
     // A key of the main row, or an arrow, as the window system reports it.
     void touche(quint32 code, Qt::Key cle, const QString &texte = {})
@@ -158,6 +170,27 @@ TEST_F(AccessibiliteTest, withoutAGameTheBoardIsAnEmptyGridThatSaysHowToStart)
     EXPECT_TRUE(statut->child(0)->rect().isEmpty()) << "old news is never read in a review of the screen";
     nouvelle();
     EXPECT_EQ(statut->text(QAccessible::Name), QStringLiteral("Au tour du joueur 1."));
+}
+
+TEST_F(AccessibiliteTest, theStatusBarsNotificationIsTheNewsJustToldNeverAnOlderOne)
+{
+    // Each piece of news is a new notification of the bar, which keeps a few for a reader
+    // that asks late: a reader that reads the bar finds the latest, however many came before.
+    QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
+    const std::vector<std::function<void()>> actions = {
+        [&] { chiffre(3); }, [&] { nouvelle(); }, [&] { jouer({Qt::Key_4}); }, [&] { jouer({Qt::Key_5}); },
+        [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }, [&] { chiffre(6); tomber(); }};
+    QStringList dites;
+    for (const auto &action : actions) {
+        action();
+        ASSERT_FALSE(dites.contains(dit())) << "each step tells news of its own";
+        dites << dit();
+        ASSERT_GE(statut->childCount(), 1);
+        QAccessibleInterface *derniere = statut->child(statut->childCount() - 1);
+        ASSERT_EQ(derniere->role(), QAccessible::Notification);
+        EXPECT_EQ(derniere->text(QAccessible::Name), dit()) << "after " << dites.size() << " pieces of news";
+        EXPECT_EQ(statut->indexOfChild(derniere), statut->childCount() - 1);
+    }
 }
 
 TEST_F(AccessibiliteTest, theBoardIsATableOfSixRowsAndSevenColumnsCountedAsThePlayersCountThem)
@@ -245,7 +278,7 @@ TEST_F(AccessibiliteTest, eachChangeOfTheGameIsSaidOnceWhereTheReaderStands)
         c.action();
         EXPECT_EQ(dit(), c.dit);
         // Said once, as news alone: no description changes, and the focus stays.
-        EXPECT_EQ(de(QAccessible::ObjectShow, QAccessible::Notification).size(), 1u);
+        EXPECT_EQ(nouvelles().size(), 1u);
         EXPECT_EQ(std::count_if(evenements.begin(), evenements.end(),
                                 [](const Evenement &e) {
                                     return e.type == QAccessible::DescriptionChanged || e.type == QAccessible::Focus;
@@ -283,8 +316,7 @@ TEST_F(AccessibiliteTest, theWinIsSaidOnceAndTheBlinkSaysNothing)
     jouer({Qt::Key_1});
     for (int tick = 0; tick < 6; ++tick)
         tic(in->TimerAlignement);
-    const auto dites = de(QAccessible::ObjectShow, QAccessible::Notification);
-    ASSERT_EQ(dites.size(), 1u);
+    ASSERT_EQ(nouvelles().size(), 1u);
     // The line is said once, from its end on the left (its bottom, upright).
     EXPECT_EQ(dit(), QStringLiteral("Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné. Quatre à la verticale, de "
                                     "la colonne 1, ligne 1 à la colonne 1, ligne 4."));
@@ -577,13 +609,24 @@ TEST_F(AccessibiliteTest, aChangeOfTheBoardMovesTheCaretWhereTheReaderStandsAndN
 {
     // A reader reviewing the screen keeps its copy of the board until the focus or the caret
     // of the place it stands on moves: each change of the board moves that caret, on the
-    // board as on a cell, and the focus stays.
+    // board as on a cell, and the focus stays. A reader drops a caret event on the object
+    // and offset it last saw, and asks the object where its caret is.
     nouvelle();
     const auto changer = [&](const std::function<void()> &action, QAccessible::Role lieu) {
+        const int avant = lue()->textInterface()->cursorPosition();
         evenements.clear();
         action();
-        EXPECT_EQ(de(QAccessible::TextCaretMoved, lieu).size(), 1u);
-        EXPECT_TRUE(de(QAccessible::Focus, QAccessible::Cell).empty());
+        const auto carets = de(QAccessible::TextCaretMoved, lieu);
+        ASSERT_EQ(carets.size(), 1u);
+        const bool surUneCase = in->Plateau->SurUneCase();
+        EXPECT_EQ(carets[0].ligne, surUneCase ? in->Plateau->LigneLue() : -1);
+        EXPECT_EQ(carets[0].colonne, surUneCase ? in->Plateau->ColonneLue() : -1);
+        EXPECT_NE(carets[0].curseur, avant);
+        EXPECT_EQ(carets[0].curseur, lue()->textInterface()->cursorPosition());
+        // The focus stays: a reader may be told again of the cell it stands on, renamed.
+        for (const Evenement &focus : de(QAccessible::Focus, QAccessible::Cell))
+            EXPECT_TRUE(surUneCase && focus.ligne == in->Plateau->LigneLue() &&
+                        focus.colonne == in->Plateau->ColonneLue());
     };
     changer([&] { jouer({Qt::Key_2}); }, QAccessible::Canvas);
     touche(114, Qt::Key_Right);
@@ -776,15 +819,17 @@ TEST(AccessibiliteSansLecteur, nothingOfTheGridIsComputedWithoutAScreenReader)
     EXPECT_GT(appels, 0);
 }
 
-// Without Qt's own connection to the accessibility bus (here, no bridge at all), the texts
-// reach readers by the standard events alone, and the error output says so once.
+// Without Qt's own connection to the accessibility bus (here, no bridge at all): before Qt 6.8,
+// whose events lack the new texts, the texts reach readers by the standard events alone, and
+// the error output says so once; Qt 6.8 and later put the texts in their events and raise the
+// news as their announcement, which needs nothing more: nothing is said.
 int messagesLecteur = 0;
 void compterMessages(QtMsgType, const QMessageLogContext &contexte, const QString &)
 {
     messagesLecteur += contexte.category && QByteArray(contexte.category) == "grv.lecteur";
 }
 
-TEST(VoieLecteur, withoutQtsBusConnectionTheStandardEventsAloneSaidOnce)
+TEST(VoieLecteur, withoutQtsBusConnectionWhatIsMissingIsSaidOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto annoncerDeuxFois = [] {
@@ -805,11 +850,12 @@ TEST(VoieLecteur, withoutQtsBusConnectionTheStandardEventsAloneSaidOnce)
         QAccessible::queryAccessibleInterface(&zone);
         zone.SignalerGrille();
         zone.SignalerGrille();
-        const bool standard = VoieLecteur() == TVoieLecteur::EvenementsStandard;
+        constexpr bool annonce = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+        const bool attendue = VoieLecteur() == (annonce ? TVoieLecteur::Annonce : TVoieLecteur::EvenementsStandard);
         activer(false);
-        std::exit(standard ? messagesLecteur : 100);
+        std::exit(attendue ? messagesLecteur : 100);
     };
-    EXPECT_EXIT(annoncerDeuxFois(), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(annoncerDeuxFois(), ::testing::ExitedWithCode(QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? 0 : 1), "");
 }
 
 }  // namespace
