@@ -47,7 +47,8 @@ public:
     // arguments, the program itself excluded), if any.
     void FormCreate(const QByteArrayList &parametres);
 
-    // The game shown, or none: for reading.
+    // The game shown, or none, and the colours in use: for reading. Only the tests read them,
+    // as the one window on the game they are allowed (no test is a friend).
     const TGorvane *PartieCourante() const { return Partie.get(); }
     const TCouleurs &Couleurs() const { return CouleursEnUsage; }
 

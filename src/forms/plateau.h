@@ -57,6 +57,7 @@ public:
     std::optional<TCase> CaseLue() const;
 
     // The layout (read-only): side of a cell, the board's width, height and top-left corner.
+    // Read by the tests, which find the cells on the screen as a player does.
     int TailleCase() const { return disposition_.TailleCase; }
     int LargeurPlateau() const { return disposition_.Largeur; }
     int HauteurPlateau() const { return disposition_.Hauteur; }
