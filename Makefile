@@ -1,6 +1,6 @@
 # One entry point: every target installs the Debian packages it needs first, and no more
 # (the sections of tools/packages.txt).
-.PHONY: all build run test orca asan bench fuzz aleatoire deb deb-propre windows test-windows bench-windows clean
+.PHONY: all build run test orca asan isoles bench fuzz aleatoire deb deb-propre windows test-windows bench-windows clean
 
 FUZZ_SECONDS ?= 60
 ACTIONS ?= 200000
@@ -52,6 +52,13 @@ asan:
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	ctest --preset asan -j $(JOBS) -LE orca
+
+# Each file compiled alone, without the precompiled header and the batches, as CI does once:
+# an include a file lacks, or a name two files both keep to themselves, shows here.
+isoles:
+	@sh tools/deps.sh run test bench
+	@cmake --preset isoles >/dev/null
+	@cmake --build --preset isoles
 
 bench: build
 	./build/default/bench/bench_model
