@@ -32,13 +32,15 @@ grep -q "minimum size: 217 by 259" <<<"$normales" && grep -q "maximum size: 217 
 
 # Minimised as the title bar's button or a pager asks (WM_CHANGE_STATE): both windows are
 # back on screen at once. The dialog's state as openbox sets it (WM_STATE) is followed from
-# before the request: it goes Iconic, then Normal again.
+# before the request: it changes twice, to Iconic and back to Normal (a change read late
+# reads the state of then: two Normal may follow the first).
 xprop -id "$DIALOGUE" -spy WM_STATE >"$TEMP/etat" 2>&1 &
 espion=$!
-attendre_que 30 grep -q Normal "$TEMP/etat" || echec "the dialog has no WM_STATE: $(cat "$TEMP/etat")"
+etats() { grep -o 'window state: [A-Za-z]*' "$TEMP/etat" | cut -d' ' -f3; }
+attendre_que 30 eval '[ "$(etats)" = Normal ]' || echec "the dialog has no WM_STATE: $(cat "$TEMP/etat")"
 xdotool windowminimize "$DIALOGUE"
-revenu() { sed -n '/Iconic/,$p' "$TEMP/etat" | grep -q Normal; }
-attendre_que 30 revenu || echec "the dialog stays hidden once minimised: $(tr -s '\n\t' ' ' <"$TEMP/etat")"
+revenu() { [ "$(etats | wc -l)" -ge 3 ] && [ "$(etats | tail -n 1)" = Normal ]; }
+attendre_que 30 revenu || echec "the dialog stays hidden once minimised: $(etats | paste -sd ' ')"
 kill "$espion" && wait "$espion" 2>/dev/null || true
 attendre_que 30 visible "$FENETRE" || echec "the main window stays hidden once the dialog was minimised"
 visible "$DIALOGUE" || echec "the dialog is not on screen once back"
