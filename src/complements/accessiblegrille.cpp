@@ -606,12 +606,12 @@ void AnnoncerSurBarre(QStatusBar *barre, const QString &texte)
     if (!texteLu || !QAccessible::isActive())
         return;
     // The bar's name, the game's state in words, changes with the game while its line may
-    // not: a reader's copy of it is brought up to date first, which no reader speaks.
+    // not: a reader's copy of it is brought up to date first, which no reader speaks. A name
+    // that is the line's text Qt told with the line.
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(barre);
-    if (const QString nom = iface->text(QAccessible::Name); nom != texteLu->NomDit) {
-        texteLu->NomDit = nom;
+    if (const QString nom = iface->text(QAccessible::Name); nom != std::exchange(texteLu->NomDit, nom) &&
+                                                            nom != barre->currentMessage())
         DireAuLecteur(iface, QAccessible::NameChanged, nom);
-    }
     auto *nouvelle = new TAccessibleNouvelle(barre, texte);
     texteLu->Nouvelles.append(QAccessible::registerAccessibleInterface(nouvelle));
     while (texteLu->Nouvelles.size() > 3)

@@ -441,10 +441,11 @@ void TFormMain::TimerChuteTimer()
         ActualiserColonnes();
         return;
     }
+    // Off the hint first: the line's new text tells a reader the state in words.
+    ColonneSurvol = 0;
     StatusBar->showMessage(
         QStringLiteral("C'est gagné ! Choisir Partie | Nouvelle (%1) pour rejouer.").arg(TexteRaccourciNouvelle()));
     SetCurseur(false);
-    ColonneSurvol = 0;
     ActualiserColonnes();
     DebuterClignotement();
 }

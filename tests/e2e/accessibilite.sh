@@ -26,12 +26,10 @@ sleep 0.3
 statut=$(lire statut)
 attendu "the status line" "$statut" "Tapez 4 ou cliquez pour lâcher un pion dans la colonne 4."
 
-# A move is told once, when its token rests, not at each row of its fall; the status line's
-# name, the state in words, is brought up to date before the news.
+# A move is told once, when its token rests, not at each row of its fall.
 coup=$(lire ecouter 1000 5)
 attendu "what a move in column 5 tells" "$coup" "nom|table cell|Colonne 5, ligne 1, joueur 2
 nom|table column header|1 pion
-nom|status bar|Au tour du joueur 1.
 nouvelle|notification|Joueur 2 en colonne 5, ligne 1. Au tour du joueur 1."
 
 # Player 1 fills column 1; the win is told once, and the blink that follows tells nothing.
@@ -45,7 +43,6 @@ nom|table cell|Colonne 1, ligne 2, joueur 1, gagnante
 nom|table cell|Colonne 1, ligne 3, joueur 1, gagnante
 nom|table cell|Colonne 1, ligne 4, joueur 1, gagnante
 nom|table column header|4 pions
-nom|status bar|Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N.
 nouvelle|notification|Joueur 1 en colonne 1, ligne 4. Le joueur 1 a gagné. Quatre à la verticale, de la colonne 1, \
 ligne 1 à la colonne 1, ligne 4.
 nom|status bar|Le joueur 1 a gagné. Pour rejouer, menu Partie, Nouvelle, contrôle N."

@@ -273,21 +273,7 @@ for i in "${!LIGNES[@]}"; do
         for touche in $touches; do
             [ -n "$premiere" ] || sleep 0.2
             premiere=
-            if [[ $touche =~ ^((ctrl|alt|shift)\+)+([^+]+)$ ]]; then
-                # Ctrl, Alt or Shift with a key, as a hand plays them: the modifier first, the
-                # key 0.2 s later. Orca 48 hears the keyboard apart from the game (not through
-                # Qt's bridge), and would echo a key pressed with its modifier (Ctrl+Q) after
-                # the box it opens, and cut what it says of it.
-                modificateurs=${touche%+*}
-                # shellcheck disable=SC2086 # one modifier a word
-                xdotool keydown --clearmodifiers ${modificateurs//+/ }
-                sleep 0.2
-                xdotool key "${BASH_REMATCH[3]}"
-                # shellcheck disable=SC2086
-                xdotool keyup ${modificateurs//+/ }
-            else
-                xdotool key --clearmodifiers "$touche"
-            fi
+            xdotool key --clearmodifiers "$touche"
         done
     fi
     if ! attendre_dits "${ATTENDUS[@]}"; then
