@@ -9,6 +9,7 @@
 #include "forms/main_f.h"
 #include "forms/plateau.h"
 #include "modales_script.h"
+#include "systeme_fenetres.h"
 #include "textes.h"
 #include "zones_peintes.h"
 
@@ -24,7 +25,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <array>
 #include <memory>
@@ -82,16 +82,6 @@ struct Composants {
 
 // One tick of a window's timer, as its interval elapsing would deliver it.
 inline void tic(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
-
-// A key pressed and released in a window as the window system reports it: its native code
-// (X11's, evdev + 8), its key, its text and modifiers.
-inline void toucheSysteme(QWindow *fenetre, quint32 code, Qt::Key cle, const QString &texte = {},
-                          Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleExtendedKeyEvent(fenetre, type, cle, mod, code, 0, 0, texte);
-    QWindowSystemInterface::flushWindowSystemEvents();
-}
 
 class FenetreTest : public ::testing::Test {
 protected:

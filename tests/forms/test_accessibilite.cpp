@@ -11,9 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -46,7 +43,7 @@ void capturer(QAccessibleEvent *e)
 void activer(bool actif)
 {
     QAccessible::installUpdateHandler(actif ? capturer : nullptr);
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(actif);
+    lecteurPresent(actif);
 }
 
 class AccessibiliteTest : public FenetreTest {
@@ -487,13 +484,11 @@ TEST_F(AccessibiliteTest, newsToldAwayFromTheBoardIsToldOnceBackOnIt)
     // A dialog over the window: news told meanwhile waits, then comes once the reader is
     // back on its cell, after what the reader says of the window and the cell.
     evenements.clear();
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    activerFenetre(nullptr);
     ASSERT_FALSE(in->Plateau->hasFocus());
     QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(dit(), QString());
-    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    activerFenetre(form->windowHandle());
     ASSERT_TRUE(in->Plateau->hasFocus());
     QTRY_COMPARE(dit(), QStringLiteral("Rien à refaire."));
     const auto focus = std::find_if(evenements.begin(), evenements.end(),
@@ -504,10 +499,8 @@ TEST_F(AccessibiliteTest, newsToldAwayFromTheBoardIsToldOnceBackOnIt)
     EXPECT_LT(focus - evenements.begin(), annonce - evenements.begin());
     // Back again with nothing new: nothing is said again.
     evenements.clear();
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    activerFenetre(nullptr);
+    activerFenetre(form->windowHandle());
     QCoreApplication::processEvents();
     EXPECT_EQ(dit(), QString());
 }
@@ -600,8 +593,7 @@ TEST_F(AccessibiliteTest, theKeyboardsFrameTakesTheNextPlayersColourAndStaysWher
     tomber();
     EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(Jaune));
     // It shows only while the board has the keyboard.
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    activerFenetre(nullptr);
     EXPECT_EQ(pixel(carre.left(), carre.top()), rgb(Bleu));
 }
 
@@ -702,14 +694,10 @@ TEST_F(AccessibiliteTest, theBoardTakesTheFocusBackWhenTheWindowIsActiveAgain)
     cliquer(in->MenuItemPartie);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    Script().pendantModal = [] {
-        QWindowSystemInterface::handleWindowActivated(nullptr);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    Script().pendantModal = [] { activerFenetre(nullptr); };
     cliquer(in->MenuItemAPropos);
     ASSERT_EQ(Script().boites.size(), 1u);
-    QWindowSystemInterface::handleWindowActivated(form->windowHandle());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    activerFenetre(form->windowHandle());
     EXPECT_EQ(QApplication::focusWidget(), in->Plateau);
 }
 

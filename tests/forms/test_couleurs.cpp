@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 
@@ -346,7 +345,7 @@ class Fermeture : public CouleursTest, public ::testing::WithParamInterface<CasF
 TEST_P(Fermeture, keysCloseOrPressAsTheFocusSays)
 {
     const CasFermeture &k = GetParam();
-    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+    evenementsSynchrones(true);
     bool ouvert = false;
     const int resultat = couleurs([&](QDialog &dialogue) {
         dialogue.show();
@@ -363,7 +362,7 @@ TEST_P(Fermeture, keysCloseOrPressAsTheFocusSays)
         ouvert = dialogue.isVisible();
         dialogue.hide();
     });
-    QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+    evenementsSynchrones(false);
     EXPECT_EQ(ouvert, k.resultat < 0);
     if (k.resultat >= 0) {
         EXPECT_EQ(resultat, k.resultat);
@@ -487,7 +486,7 @@ TEST_P(ValiderLectureSeule, tellsTheFailureOverTheDialogThenCloses)
     const bool parClavier = GetParam();
     std::optional<bool> ouvertPendantBoite;
     int resultat = -1;
-    QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+    evenementsSynchrones(true);
     sansDroits([&] {
         resultat = couleurs([&](QDialog &dialogue) {
             dialogue.show();
@@ -506,7 +505,7 @@ TEST_P(ValiderLectureSeule, tellsTheFailureOverTheDialogThenCloses)
             EXPECT_FALSE(dialogue.isVisible());
         });
     });
-    QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+    evenementsSynchrones(false);
     if (IsSkipped())
         return;
     attendreBoites(1);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -16,14 +15,14 @@ protected:
     {
         FenetreTest::SetUp();
         // Events handed in as by the window system are delivered at once.
-        QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+        evenementsSynchrones(true);
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         nouvellePartie();
     }
     void TearDown() override
     {
-        QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+        evenementsSynchrones(false);
         FenetreTest::TearDown();
     }
 
@@ -67,8 +66,7 @@ protected:
         horloge_ += static_cast<ulong>(apresMs);
         const QPoint p = in->Plateau->mapTo(form.get(), client);
         const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QWindowSystemInterface::handleMouseEvent(form->windowHandle(), horloge_, p, form->mapToGlobal(p), boutons,
-                                                 Qt::LeftButton, type);
+        boutonSysteme(form->windowHandle(), horloge_, p, form->mapToGlobal(p), boutons, Qt::LeftButton, type);
     }
     ulong horloge_ = 1UL << 30;
 
@@ -460,8 +458,7 @@ TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
     // which Qt gives to the widget with the focus: never the client area.
     ASSERT_NE(QApplication::focusWidget(), in->Plateau);
     toucheSysteme(135, Qt::Key_Menu, QString(), Qt::NoModifier);
-    QWindowSystemInterface::handleContextMenuEvent(form->windowHandle(), false, QPoint(5, 5),
-                                                   form->mapToGlobal(QPoint(5, 5)), Qt::NoModifier);
+    menuClavierSysteme(form->windowHandle(), QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
     ASSERT_TRUE(in->PopupMenuJoue->isVisible());
     EXPECT_EQ(in->PopupMenuJoue->pos(), coin);
     in->PopupMenuJoue->hide();
