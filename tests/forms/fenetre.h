@@ -1,6 +1,7 @@
-// A main window as start-up makes it, shown offscreen with a chosen client size, and what a
-// test sees of it: its components found by their names, as a user's tools find them, the
-// board's pixels from grab(), and the game read through the window's read-only query.
+// A main window as start-up makes it, shown offscreen with a chosen client size, its timers
+// ticking when a test ticks them, and what a test sees of it: its components found by their
+// names, as a user's tools find them, the board's pixels from grab(), and the game read
+// through the window's read-only query.
 #ifndef GRV_TESTS_FENETRE_H
 #define GRV_TESTS_FENETRE_H
 
@@ -83,6 +84,15 @@ struct Composants {
 // One tick of a window's timer, as its interval elapsing would deliver it.
 inline void tic(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
 
+// Holds back the ticks timers would deliver by themselves, so that a timer a test drives with
+// tic() ticks only then: on a busy machine, any turn of the event loop (a repaint awaited, a
+// dialog) may come after an interval has elapsed. A timer held stays active, as the window
+// sees it.
+class TicsALaMain : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *evenement) override { return evenement->type() == QEvent::Timer; }
+};
+
 class FenetreTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,11 +116,19 @@ protected:
         form = std::make_unique<TFormMain>(Script(), *fichierIni);
         form->FormCreate({});
         in.emplace(*form);
+        for (QTimer *timer : {in->TimerChute, in->TimerAlignement})
+            timer->installEventFilter(&tics_);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         fixerClient(LargeurClientConcue, HauteurClientConcue);
     }
     Qt::CursorShape curseur() const { return in->Plateau->cursor().shape(); }
+    // The window's timers tick by themselves, in real time, for a test that waits on them.
+    void ticsReels()
+    {
+        for (QTimer *timer : {in->TimerChute, in->TimerAlignement})
+            timer->removeEventFilter(&tics_);
+    }
 
     // Resizes the window until its client area is largeur x hauteur.
     void fixerClient(int largeur, int hauteur)
@@ -145,6 +163,7 @@ protected:
     std::optional<Composants> in;
 
 private:
+    TicsALaMain tics_;
     int fichiers_ = 0;
 };
 

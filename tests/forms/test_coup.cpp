@@ -401,17 +401,33 @@ TEST_F(CoupTest, digitRowKeysPlayByTheirPlaceOnEveryLayoutAndOnlyWithoutModifier
 
 TEST_F(CoupTest, doubleClickPlaysOneTokenOnly)
 {
+    // What the board is handed of the mouse's buttons.
+    struct Boutons : QObject {
+        std::vector<QEvent::Type> recus;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
+                e->type() == QEvent::MouseButtonRelease)
+                recus.push_back(e->type());
+            return false;
+        }
+    } boutons;
+    in->Plateau->installEventFilter(&boutons);
     // The second press comes within the double-click interval, after the first token rests.
     const QPoint p = pointColonne(3, ligneMilieu());
     QTest::mouseMove(in->Plateau, p);
     sourisSysteme(QEvent::MouseButtonPress, p);
     sourisSysteme(QEvent::MouseButtonRelease, p);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !in->TimerChute->isActive(); }, 2000));
+    tomber();
     ASSERT_EQ(partie()->Coup, 1);
+    boutons.recus.clear();
     sourisSysteme(QEvent::MouseButtonPress, p, 100);
     sourisSysteme(QEvent::MouseButtonRelease, p);
-    QTest::qWait(400);
+    // A widget is handed the second press of a double-click as the double-click itself.
+    const std::vector<QEvent::Type> doubleClic = {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boutons.recus == doubleClic; })) << "a double-click, then its release";
     EXPECT_EQ(partie()->Coup, 1) << "the second press of a double-click is not a click";
+    EXPECT_FALSE(in->TimerChute->isActive());
     sourisSysteme(QEvent::MouseButtonPress, p, 1000);
     sourisSysteme(QEvent::MouseButtonRelease, p);
     EXPECT_TRUE(in->TimerChute->isActive()) << "a later click plays again";
@@ -467,6 +483,7 @@ TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
 TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
 {
     // Player 1 by keys in column 1, player 2 by clicks in column 2: player 1 wins upright.
+    ticsReels();
     auto attendreRepos = [this] { return QTest::qWaitFor([this] { return !in->TimerChute->isActive(); }, 2000); };
     for (int tour = 0; tour < 4; ++tour) {
         QTest::keyClick(form.get(), Qt::Key_1);
