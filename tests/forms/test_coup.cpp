@@ -471,13 +471,23 @@ TEST_F(CoupTest, popupMenuOpensAtThePointerOrAtTheTopLeftCorner)
     in->PopupMenuJoue->hide();
 
     // The menu key, as X11 hands it over: a key press, then a context menu for the window,
-    // which Qt gives to the widget with the focus: never the client area.
-    ASSERT_NE(QApplication::focusWidget(), in->Plateau);
-    toucheSysteme(135, Qt::Key_Menu, QString(), Qt::NoModifier);
-    menuClavierSysteme(form->windowHandle(), QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
-    ASSERT_TRUE(in->PopupMenuJoue->isVisible());
-    EXPECT_EQ(in->PopupMenuJoue->pos(), coin);
-    in->PopupMenuJoue->hide();
+    // which Qt gives to the widget with the focus, or to the window itself where none has it,
+    // never to the widget at the event's point. The board has the focus once the window is
+    // active again; with or without it, the menu opens at the corner.
+    for (const bool focusSurPlateau : {true, false}) {
+        SCOPED_TRACE(focusSurPlateau ? "the board has the focus" : "no widget has the focus");
+        activerFenetre(nullptr);
+        activerFenetre(form->windowHandle());
+        ASSERT_EQ(QApplication::focusWidget(), in->Plateau);
+        if (!focusSurPlateau)
+            in->Plateau->clearFocus();
+        ASSERT_EQ(QApplication::focusWidget() == in->Plateau, focusSurPlateau);
+        toucheSysteme(135, Qt::Key_Menu, QString(), Qt::NoModifier);
+        menuClavierSysteme(form->windowHandle(), QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
+        ASSERT_TRUE(in->PopupMenuJoue->isVisible());
+        EXPECT_EQ(in->PopupMenuJoue->pos(), coin);
+        in->PopupMenuJoue->hide();
+    }
 }
 
 TEST_F(CoupTest, aWholeGamePlayedWithRealKeysClicksAndTimers)
