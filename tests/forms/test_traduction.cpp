@@ -7,9 +7,11 @@
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -45,6 +47,12 @@ TEST(Traduction, fileTypesLeftInEnglishByQtReadInFrench)
 // "Disque", next to Qt's translations, which still apply.
 TEST(Traduction, openAndSaveDialogsNameFoldersAndDrivesInFrench)
 {
+    // Qt's French as its own catalogue words it, which changes with Qt's releases (its
+    // spacing before a colon, for one).
+    QTranslator qt;
+    ASSERT_TRUE(qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const QString voirDans = qt.translate("QFileDialog", "Look in:");
+    ASSERT_FALSE(voirDans.isEmpty()) << "Qt's catalogue has the label's French";
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Sous-dossier")));
@@ -73,7 +81,7 @@ TEST(Traduction, openAndSaveDialogsNameFoldersAndDrivesInFrench)
         });
         EXPECT_TRUE(TModalesQt().Fichier(nullptr, dialogue).isEmpty());
         ASSERT_TRUE(vu.has_value());
-        EXPECT_EQ(*vu, "Dossier\nDisque\nType\nVoir dans :");
+        EXPECT_EQ(*vu, QStringLiteral("Dossier\nDisque\nType\n%1").arg(voirDans).toStdString());
     }
 }
 
