@@ -609,8 +609,8 @@ void AnnoncerSurBarre(QStatusBar *barre, const QString &texte)
     // not: a reader's copy of it is brought up to date first, which no reader speaks. A name
     // that is the line's text Qt told with the line.
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(barre);
-    if (const QString nom = iface->text(QAccessible::Name); nom != std::exchange(texteLu->NomDit, nom) &&
-                                                            nom != barre->currentMessage())
+    if (const QString nom = iface->text(QAccessible::Name);
+        nom != std::exchange(texteLu->NomDit, nom) && nom != barre->currentMessage())
         DireAuLecteur(iface, QAccessible::NameChanged, nom);
     auto *nouvelle = new TAccessibleNouvelle(barre, texte);
     texteLu->Nouvelles.append(QAccessible::registerAccessibleInterface(nouvelle));

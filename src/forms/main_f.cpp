@@ -475,10 +475,13 @@ void TFormMain::ChangerNomPartie(const QByteArray &fichier)
     FichierPartie = fichier;
     NomPartie = NomLisible(fichier);
     setWindowTitle(NomPartie.isEmpty() ? TitreProgramme : QStringLiteral("%1 [%2]").arg(TitreProgramme, NomPartie));
-    // A reader reads the file's name without its folders, which it would spell out sign by sign.
-    setAccessibleName(NomPartie.isEmpty()
-                          ? TitreProgramme
-                          : QStringLiteral("%1, %2").arg(TitreProgramme, QFileInfo(NomPartie).fileName()));
+    // A reader reads the file's name without its folders, which it would spell out sign by sign;
+    // told only when it changes, as Qt tells every name set and Orca 48 says the window's.
+    const QString nomLu = NomPartie.isEmpty()
+        ? TitreProgramme
+        : QStringLiteral("%1, %2").arg(TitreProgramme, QFileInfo(NomPartie).fileName());
+    if (nomLu != accessibleName())
+        setAccessibleName(nomLu);
 }
 
 void TFormMain::FermerPartie()

@@ -175,8 +175,15 @@ TEST_F(AccessibiliteTest, theStatusBarsNotificationIsTheNewsJustToldNeverAnOlder
     // that asks late: a reader that reads the bar finds the latest, however many came before.
     QAccessibleInterface *statut = QAccessible::queryAccessibleInterface(in->StatusBar);
     const std::vector<std::function<void()>> actions = {
-        [&] { chiffre(3); }, [&] { nouvelle(); }, [&] { jouer({Qt::Key_4}); }, [&] { jouer({Qt::Key_5}); },
-        [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }, [&] { chiffre(6); tomber(); }};
+        [&] { chiffre(3); },
+        [&] { nouvelle(); },
+        [&] { jouer({Qt::Key_4}); },
+        [&] { jouer({Qt::Key_5}); },
+        [&] { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); },
+        [&] {
+            chiffre(6);
+            tomber();
+        }};
     QStringList dites;
     for (const auto &action : actions) {
         action();
