@@ -58,6 +58,9 @@ status=0
 unshare --mount --pid --fork --mount-proc="$racine/proc" sh -eu -c '
     racine=$1
     mount --make-rprivate /
+    # The root a mount point of its own, as on a machine: a sandbox inside (bubblewrap, which
+    # the GNOME thumbnail factory starts thumbnailers in) pivots from it.
+    mount --rbind "$racine" "$racine"
     mount --rbind /dev "$racine/dev"
     mount --rbind /sys "$racine/sys"
     mount -t tmpfs -o mode=1777 tmpfs "$racine/dev/shm"
