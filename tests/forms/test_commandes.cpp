@@ -539,12 +539,13 @@ TEST_F(CommandesTest, redoLeftFromThePreviousGameOnlyTurnsItselfOff)
 
 // ---- What a player hears of a command that does nothing -------------------------------
 
-// The news a reader was told last: the notification the status bar shows.
+// The news a reader was told last: the status bar's notification, shown or announced as the
+// reader's way with the running Qt has it.
 QString nouvelleDite;
 void capterNouvelle(QAccessibleEvent *e)
 {
     QAccessibleInterface *objet = e->accessibleInterface();
-    if (e->type() == QAccessible::ObjectShow && objet && objet->role() == QAccessible::Notification)
+    if (objet && objet->role() == QAccessible::Notification)
         nouvelleDite = objet->text(QAccessible::Name);
 }
 
