@@ -55,7 +55,7 @@ done
 # Its own mount namespace, so that every mount goes with it, and its own process namespace, so
 # that nothing it started outlives it.
 status=0
-unshare --mount --pid --fork --mount-proc="$racine/proc" sh -eu -c '
+unshare --mount --pid --fork --kill-child --mount-proc="$racine/proc" sh -eu -c '
     racine=$1
     mount --make-rprivate /
     # The root a mount point of its own, as on a machine: a sandbox inside (bubblewrap, which
