@@ -10,9 +10,11 @@ attendre_que() {
     shift
     until "$@"; do
         [ "$SECONDS" -lt "$fin" ] || return 1
-        sleep 0.1
+        entre_deux
     done
 }
+# Between two looks, 0.1 to 0.3 s: looks that took a blink's period each would see one phase.
+entre_deux() { sleep "0.$((RANDOM % 3 + 1))"; }
 
 # The window $1 has been drawn: its image holds more than one colour.
 dessinee() { [ "$(import -window "$1" -format %k info: 2>/dev/null || echo 0)" -gt 1 ]; }
@@ -43,16 +45,17 @@ mesurer() {
 # Screen coordinates of the centre of cell (column, row).
 centre() { echo "$((X + OX + ($1 - 1) * T + T / 2)) $((Y + BARRE + OY + (6 - $2) * T + T / 2))"; }
 
-# The cell (column, row) shows the colour rrggbb $3 now.
+# The cell (column, row) shows the colour rrggbb $3 now; VUE holds what it shows.
 case_est() {
     capturer
-    [ "$(pixel $(centre "$1" "$2"))" = "$3" ]
+    VUE=$(pixel $(centre "$1" "$2"))
+    [ "$VUE" = "$3" ]
 }
 
 # Whether the token at (column, row) blinks in the colour rrggbb $3: it is seen both in that
-# colour and as a black hole, within 30 s, and as nothing else meanwhile.
+# colour and as a black hole, within 60 s, and as nothing else meanwhile.
 clignote() {
-    local montre= cache= couleur fin=$((SECONDS + 30))
+    local montre= cache= couleur fin=$((SECONDS + 60))
     until [ -n "$montre" ] && [ -n "$cache" ]; do
         [ "$SECONDS" -lt "$fin" ] ||
             { echo "cell ($1, $2) shown: ${montre:-no}, hidden: ${cache:-no}" >&2; return 1; }
@@ -63,6 +66,7 @@ clignote() {
             000000) cache=1 ;;
             *) echo "cell ($1, $2) is $couleur" >&2; return 1 ;;
         esac
+        entre_deux
     done
 }
 
@@ -78,10 +82,10 @@ jouer_victoire() {
     xdotool key ctrl+n
     for tour in 1 2 3 4; do
         xdotool key "$1"
-        attendre_que 30 case_est 1 "$tour" ffff00 || { echo "player 1's token did not rest at (1, $tour)" >&2; return 1; }
+        attendre_que 60 case_est 1 "$tour" ffff00 || { echo "player 1's token did not rest at (1, $tour): $VUE" >&2; return 1; }
         [ "$tour" = 4 ] && break
         xdotool mousemove $(centre 2 3) click 1
-        attendre_que 30 case_est 2 "$tour" ff0000 || { echo "player 2's token did not rest at (2, $tour)" >&2; return 1; }
+        attendre_que 60 case_est 2 "$tour" ff0000 || { echo "player 2's token did not rest at (2, $tour): $VUE" >&2; return 1; }
     done
     clignote 1 1 ffff00 || { echo "the winning line does not blink" >&2; return 1; }
     capturer

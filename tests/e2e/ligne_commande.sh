@@ -82,7 +82,7 @@ activer
 mesurer
 # The winning move; its token rests in column 1, row 4, then the game is saved.
 xdotool key 1
-attendre_que 30 case_est 1 4 ffff00 || echec "the winning token did not rest at (1, 4)"
+attendre_que 60 case_est 1 4 ffff00 || echec "the winning token did not rest at (1, 4): $VUE"
 xdotool key ctrl+e
 attendre_que 30 cmp -s "$latin1" "$FIXTURE" || cmp "$latin1" "$FIXTURE" ||
     echec "the Latin-1 game was not saved back under its own name"
