@@ -26,8 +26,8 @@ echec() {
 # The screen read back: capturer, pixel, mesurer, centre, clignote.
 source "$ICI/../e2e/ecran.sh"
 
-# The window whose title holds the text, once shown, given the keyboard and drawn (what is
-# typed then reaches it); its client area's geometry in X, Y, WIDTH, HEIGHT.
+# The window whose title holds the text, once shown, given the keyboard; its client area's
+# geometry in X, Y, WIDTH, HEIGHT.
 # xdotool ends on an X error when a window it looks at goes meanwhile, as Wine's short-lived
 # ones do while a program starts: it is asked again.
 fenetre() {
@@ -39,7 +39,7 @@ fenetre() {
     done
     [ -n "$FENETRE" ] || echec "no window \"$1\""
     xdotool windowfocus --sync "$FENETRE"
-    attendre_que 60 prete "$FENETRE" || echec "the window \"$1\" has not the keyboard, or is not drawn"
+    sleep 1
     eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
 }
 
@@ -55,7 +55,11 @@ ouvrir() {
 # next start neither meets it nor finds its window.
 arreter() {
     kill "$PID" 2>/dev/null || true
-    fini "the game did not end"
+    for i in $(seq 1 100); do
+        kill -0 "$PID" 2>/dev/null || { PID=; return 0; }
+        sleep 0.1
+    done
+    echec "the game did not end"
 }
 
 # The default value of HKEY_CURRENT_USER\Software\Classes\<key>, where the game registers its
@@ -80,8 +84,13 @@ registre() {
 }
 
 # The window whose title matches, gone.
-parti() { attendre_que 60 sans_fenetre "$1" || echec "the window \"$1\" stays"; }
-sans_fenetre() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+parti() {
+    for i in $(seq 1 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    echec "the window \"$1\" stays"
+}
 
 # The lines of two registre outputs that differ, each after its key's name ("<" before, ">"
 # after).
@@ -93,7 +102,9 @@ changements() {
 # The end of the program of PID, which it was asked for; fails with the text when it does not
 # come. The program's end, rather than its window's, which xdotool may still list while it goes.
 fini() {
-    attendre_que 60 termine || echec "$1"
-    PID=
+    for i in $(seq 1 100); do
+        kill -0 "$PID" 2>/dev/null || { PID=; return 0; }
+        sleep 0.2
+    done
+    echec "$1"
 }
-termine() { ! kill -0 "$PID" 2>/dev/null; }

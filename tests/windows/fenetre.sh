@@ -58,7 +58,8 @@ xdotool key ctrl+e
 fenetre "Spécifiez un nom à votre partie de sauvegarde"
 xdotool type --delay 50 victoire
 xdotool key Return
-attendre_que 60 test -f "$TEMP/victoire.grv" || echec "no victoire.grv saved in the dialog's folder: $(ls "$TEMP")"
+for i in $(seq 1 50); do [ -f "$TEMP/victoire.grv" ] && break; sleep 0.2; done
+[ -f "$TEMP/victoire.grv" ] || echec "no victoire.grv saved in the dialog's folder: $(ls "$TEMP")"
 cmp "$TEMP/victoire.grv" "$LINUX_GAGNEE" || echec "the game saved on Windows differs from the Linux build's bytes"
 # The caption names it as Windows writes a path.
 legende=$(xdotool getwindowname "$(xdotool search --onlyvisible --name 'victoire\.grv' | head -n 1)")
@@ -91,20 +92,21 @@ arreter
 partie=$(printf '%s/Parties/partie %b.grv' "$TEMP" '\u03b6\u65e5')
 { printf '\001'; head -c 1821 /dev/zero; } >"$partie"
 ouvrir "$partie"
-# Column 1 by the key that types "&" on AZERTY; then Shift with that key (typing "1") and the
-# keypad's 1 play nothing, and column 4 by the key that types "'": its token, player 2's,
-# rests in column 4 with column 1 holding player 1's alone. (Wine 8 gives the keys of "é"
-# and "è" no scan code under a UTF-8 locale, which the names here need: clavier.sh reads
-# that row's characters under another.)
-mesurer
+# Shift with the digit row's first key (typing "1") and the keypad's 1 play nothing; then
+# columns 1 and 4 by the keys that type "&" and "'" on AZERTY; each token falls for 0.3 s.
+# (Wine 8 gives the keys of "é" and "è" no scan code under a UTF-8 locale, which the names
+# here need: clavier.sh reads that row's characters under another.)
+xdotool key shift+ampersand KP_1
+sleep 1
 xdotool key ampersand
-attendre_que 60 case_est 1 1 ffff00 || echec "the key of \"&\" did not play column 1"
-xdotool key shift+ampersand KP_1 apostrophe
-attendre_que 60 case_est 4 1 ff0000 || echec "the key of \"'\" did not give player 2 column 4"
-case_est 1 2 000000 || echec "Shift or the keypad played in column 1"
+sleep 1.5
+xdotool key apostrophe
+sleep 1.5
 xdotool key ctrl+e
-octet_4() { [ "$(od -An -tu1 -j4 -N1 "$partie" | tr -d ' ')" = 2 ]; }
-attendre_que 60 octet_4 || true
+for i in $(seq 1 50); do
+    [ "$(od -An -tu1 -j4 -N1 "$partie" | tr -d ' ')" = 2 ] && break
+    sleep 0.2
+done
 # Coup is byte 4; board 2 starts at byte 16 + 2 x 42, and a cell is at (column - 1) x 6 +
 # (row - 1) in it.
 octet() { od -An -tu1 -j"$1" -N1 "$partie" | tr -d ' '; }

@@ -34,9 +34,12 @@ fenetre "Spécifiez un nom de partie sauvegardée"
 xdotool key Escape
 parti "Spécifiez un nom de partie sauvegardée"
 fenetre "Zorvel's Gorvane"
-# A game with a move, which there is something to save of: the keys are handled in the order
-# they come, and a save during the fall lets the token rest first.
-xdotool key ctrl+n 1 ctrl+e
+# A game with a move, which there is something to save of.
+xdotool key ctrl+n
+sleep 1
+xdotool key 1
+sleep 1.5
+xdotool key ctrl+e
 fenetre "Spécifiez un nom à votre partie de sauvegarde"
 xdotool key Escape
 parti "Spécifiez un nom à votre partie de sauvegarde"
@@ -76,6 +79,7 @@ fenetre "Personnalisation des couleurs"
 xdotool key Tab Tab Return
 fenetre "^Color$"
 xdotool mousemove $((X + 19 + 30 * 2)) $((Y + 198)) click 1
+sleep 0.5
 xdotool key Return
 parti "^Color$"
 fenetre "Personnalisation des couleurs"
