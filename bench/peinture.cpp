@@ -50,7 +50,7 @@ void tic(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::Direct
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TModalesQt modales;
+    TModalesPlateforme modales;
     TApplication application(argc, argv, TitreProgramme, modales);
     QTemporaryDir dossier;
     TFichierIni fichierIni(dossier.filePath(QStringLiteral("GRV.ini")));

@@ -54,7 +54,4 @@ public:
     int Executer(QDialog &dialogue) override;
 };
 
-// The earlier name, which a test and a benchmark still use; to go once they use the new one.
-using TModalesQt = TModalesPlateforme;
-
 #endif

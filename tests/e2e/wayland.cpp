@@ -34,7 +34,7 @@ bool verifier(bool condition, const char *quoi)
 int main(int argc, char **argv)
 {
     QTemporaryDir dossier;
-    TModalesQt modales;
+    TModalesPlateforme modales;
     TApplication application(argc, argv, TitreProgramme, modales);
     InstallerTraductions(application);
     InstallerAccessibilite();

@@ -79,7 +79,7 @@ TEST(Traduction, openAndSaveDialogsNameFoldersAndDrivesInFrench)
             if (QWidget *modale = QApplication::activeModalWidget())
                 modale->close();
         });
-        EXPECT_TRUE(TModalesQt().Fichier(nullptr, dialogue).isEmpty());
+        EXPECT_TRUE(TModalesPlateforme().Fichier(nullptr, dialogue).isEmpty());
         ASSERT_TRUE(vu.has_value());
         EXPECT_EQ(*vu, QStringLiteral("Dossier\nDisque\nType\n%1").arg(voirDans).toStdString());
     }
